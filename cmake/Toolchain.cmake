@@ -33,8 +33,10 @@ function(tavolin_sources variable)
 endfunction()
 
 # A static library of the given folders, whose headers are included by their path below src/.
+# A main.cpp among them belongs to a program, and is left out.
 function(tavolin_library name)
     tavolin_sources(sources ${ARGN})
+    list(FILTER sources EXCLUDE REGEX /main\\.cpp$)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
