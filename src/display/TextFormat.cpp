@@ -1,0 +1,17 @@
+#include "display/TextFormat.h"
+
+namespace display {
+
+QFont TextFormat::toFont() const
+{
+    QFont result;
+    if (!font.isEmpty())
+        result.setFamily(font);
+    result.setPixelSize(size);
+    result.setBold(bold);
+    result.setHintingPreference(
+        QFont::PreferNoHinting); // So that text measures as it is drawn, at any scale.
+    return result;
+}
+
+} // namespace display

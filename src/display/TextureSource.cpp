@@ -1,0 +1,42 @@
+#include "display/TextureSource.h"
+
+#include <QQuickWindow>
+#include <QSGTexture>
+
+namespace display {
+
+TextureSource::TextureSource(QImage image)
+    : _size(image.size())
+    , _image(std::move(image))
+{
+}
+
+TextureSource::TextureSource(QSize size, Restore restore)
+    : _size(size)
+    , _restore(std::move(restore))
+{
+}
+
+// The nodes that draw a texture own it, so it dies on the render thread and never outlives its context.
+std::shared_ptr<QSGTexture> TextureSource::upload(QQuickWindow* window)
+{
+    std::shared_ptr<QSGTexture> texture = _uploaded.lock();
+    if (texture && _window == window)
+        return texture;
+
+    texture.reset(_restore ? window->createTextureFromImage(_restore())
+                           : window->createTextureFromImage(_image, QQuickWindow::TextureCanUseAtlas));
+    if (!texture)
+        return nullptr;
+    texture->setFiltering(QSGTexture::Linear);
+    if (_restore) {
+        const auto once = static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection);
+        const auto holdUntilLost = [texture]() mutable { texture.reset(); };
+        QObject::connect(window, &QQuickWindow::sceneGraphInvalidated, window, holdUntilLost, once);
+    }
+    _window = window;
+    _uploaded = texture;
+    return texture;
+}
+
+} // namespace display

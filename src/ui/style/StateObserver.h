@@ -1,0 +1,16 @@
+#pragma once
+
+namespace ui {
+
+class Control;
+
+/// A skin or icon that follows the state of the control that it is given to.
+class StateObserver {
+public:
+    virtual void setStateContext(Control* control) = 0;
+
+protected:
+    ~StateObserver() = default;
+};
+
+} // namespace ui
