@@ -1,5 +1,7 @@
 #include "standin/Relay.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 
 namespace standin {
@@ -9,34 +11,45 @@ namespace {
 constexpr std::chrono::seconds heartbeatInterval(5);
 constexpr char heartbeat[] = ":\n\n";
 
-} // namespace
-
-Reply Relay::listen()
+QByteArray event(const QByteArray& type, QByteArray data)
 {
-    const auto unsent = std::make_shared<QByteArray>(heartbeat);
-    const std::scoped_lock lock(_mutex);
-    _streams.removeIf([](const auto& stream) { return stream.expired(); });
-    _streams.append(unsent);
-    return {.contentType = "text/event-stream", .stream = [this, unsent] { return next(*unsent); }};
+    return "event: " + type + "\ndata: " + data.replace('\n', "\ndata: ") + "\n\n";
 }
 
-std::optional<QByteArray> Relay::next(QByteArray& unsent)
+} // namespace
+
+Reply Relay::listen(const QString& device)
+{
+    const QByteArray token = QCryptographicHash::hash(device.toUtf8(), QCryptographicHash::Sha256).toHex();
+    const auto stream = std::make_shared<Stream>(QString::fromLatin1(token), event("token", token));
+    const std::scoped_lock lock(_mutex);
+    _streams.removeIf([](const auto& other) { return other.expired(); });
+    _streams.append(stream);
+    return {.contentType = "text/event-stream", .stream = [this, stream] { return next(*stream); }};
+}
+
+std::optional<QByteArray> Relay::next(Stream& stream)
 {
     std::unique_lock lock(_mutex);
-    _changed.wait_for(lock, heartbeatInterval, [&] { return !_open || !unsent.isEmpty(); });
+    _changed.wait_for(lock, heartbeatInterval, [&] { return !_open || !stream.unsent.isEmpty(); });
     if (!_open)
         return std::nullopt;
-    return unsent.isEmpty() ? heartbeat : std::exchange(unsent, {});
+    return stream.unsent.isEmpty() ? heartbeat : std::exchange(stream.unsent, {});
+}
+
+void Relay::setActive(const QString& token, bool active)
+{
+    const std::scoped_lock lock(_mutex);
+    _active.insert(token, active);
 }
 
 int Relay::send(const QByteArray& payload)
 {
-    const QByteArray event = "data: " + QByteArray(payload).replace('\n', "\ndata: ") + "\n\n";
     const std::scoped_lock lock(_mutex);
     int count = 0;
-    for (const auto& stream : std::as_const(_streams)) {
-        if (const auto unsent = stream.lock()) {
-            *unsent += event;
+    for (const auto& weak : std::as_const(_streams)) {
+        if (const auto stream = weak.lock(); stream && _active.value(stream->token, true)) {
+            stream->unsent += event("notification", payload);
             ++count;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "standin/Reply.h"
 
+#include <QHash>
 #include <QList>
 
 #include <condition_variable>
@@ -13,8 +14,10 @@ namespace standin {
 /// Hands push messages to the devices that are listening, as server-sent events. Safe on any thread.
 class Relay {
 public:
-    /// A stream that lasts until its reader leaves or the relay is closed.
-    Reply listen();
+    /// A stream that gives the device its token, and lasts until its reader leaves or the relay is closed.
+    Reply listen(const QString& device);
+    /// A device whose user has turned notifications off is sent none.
+    void setActive(const QString& token, bool active);
 
     /// Gives the number of streams that took the payload.
     int send(const QByteArray& payload);
@@ -24,11 +27,17 @@ public:
     void close();
 
 private:
-    std::optional<QByteArray> next(QByteArray& unsent);
+    struct Stream {
+        QString token;
+        QByteArray unsent;
+    };
+
+    std::optional<QByteArray> next(Stream& stream);
 
     mutable std::mutex _mutex;
     std::condition_variable _changed;
-    QList<std::weak_ptr<QByteArray>> _streams; ///< What each has yet to send.
+    QList<std::weak_ptr<Stream>> _streams;
+    QHash<QString, bool> _active; ///< By token.
     bool _open = true;
 };
 

@@ -48,7 +48,7 @@ public:
     /// The account as the API gives it, with its cards.
     QJsonObject account(const SampleUser& user) const;
 
-    /// Pushes to every listening device, and gives their number.
+    /// Pushes to every listening device that has not turned notifications off, and gives their number.
     int notify(const Notification& notification);
     /// Pushes any bytes as a payload.
     int push(const QByteArray& payload);

@@ -81,7 +81,7 @@ void notify(const QCommandLineParser& parser, quint16 port)
     if (reply->error() != QNetworkReply::NoError)
         throw std::runtime_error(u"No stand-in at %1: %2"_s.arg(address, reply->errorString()).toStdString());
     if (QJsonDocument::fromJson(reply->readAll())[u"devices"].toInt() == 0)
-        throw std::runtime_error("No application is listening");
+        throw std::runtime_error("No application is listening with notifications turned on");
     std::cout << "Sent.\n";
 }
 

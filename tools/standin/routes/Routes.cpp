@@ -35,7 +35,7 @@ Reply Call::saved(const Reply& reply) const
 Reply route(const Request& request, World& world)
 {
     static const QList<Route> routes =
-        offerRoutes() + accountRoutes() + walletRoutes() + serviceRoutes() + pageRoutes();
+        mediaRoutes() + offerRoutes() + accountRoutes() + walletRoutes() + serviceRoutes() + pageRoutes();
     const QString line = request.method + u' ' + request.path;
     for (const Route& route : routes) {
         if (const auto match = route.pattern.match(line); match.hasMatch())

@@ -55,6 +55,7 @@ QList<Route> walletRoutes();
 QList<Route> offerRoutes();
 QList<Route> serviceRoutes();
 QList<Route> pageRoutes();
+QList<Route> mediaRoutes();
 
 Reply route(const Request& request, World& world);
 

@@ -3,7 +3,6 @@
 #include "standin/routes/Routes.h"
 
 #include <QJsonArray>
-#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -70,20 +69,18 @@ Reply takeWebForm(const Call& call)
 Reply registerDevice(const Call& call)
 {
     Form form(call.request);
-    form.text(u"registration_id");
+    const QString token = form.text(u"registration_id");
     form.choice(u"cloud_message_type", {u"FCM"_s});
     form.choice(u"application_id", {u"ios"_s, u"android"_s});
-    return form.isValid() ? Reply::json(call.request.json(), 201) : form.errors();
-}
-
-Reply issuePushToken(const Call&)
-{
-    return Reply::json(QJsonObject{{u"token"_s, QUuid::createUuid().toString(QUuid::Id128)}}, 201);
+    if (!form.isValid())
+        return form.errors();
+    call.world.relay.setActive(token, form.value(u"active").toBool());
+    return Reply::json(call.request.json(), 201);
 }
 
 Reply listenForPush(const Call& call)
 {
-    return call.world.relay.listen();
+    return call.world.relay.listen(call.request.query.queryItemValue(u"device"_s));
 }
 
 Reply sendPush(const Call& call)
@@ -106,7 +103,6 @@ QList<Route> serviceRoutes()
         {"GET /rest/session/token", issueCsrfToken},
         {"POST /webform_rest/submit", takeWebForm},
         {"POST /api/v1/push-notifications/device/fcm/", registerDevice},
-        {"POST /push/register", issuePushToken},
         {"GET /push/stream", listenForPush},
         {"POST /push/send", sendPush},
     };
