@@ -35,6 +35,7 @@ void takeSettings(const BuildSettings& settings)
 void Constants::reset(const BuildSettings& settings)
 {
     takeSettings(settings);
+    cache.clear();
     clear(loggedIn, authToken, accountDetailsData, myCardsData, sessionEnded, deviceTokenOrRegistrationId);
     clear(defaultCountryCode, notificationBadge);
     clear(firstTimeLocationSaved, altLocationInitialized, extLocationInitialized, extNativeMapsInitialized);

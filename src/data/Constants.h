@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/UserRecord.h"
+#include "ui/controls/TextureCache.h"
 
 #include <QtNumeric>
 
@@ -29,6 +30,9 @@ public:
     static inline QString geocodingURL;
     static inline QString googe_map_api;
     static inline QString mapTilesURL;
+
+    /// The downloaded pictures of the category rows and the galleries.
+    static inline ui::TextureCache cache{50};
 
     // The signed-in user. `Session` begins and ends all of this.
     static inline bool loggedIn = false;
