@@ -32,6 +32,7 @@ public:
     /// An UNBOUNDED gap pushes icon and label to opposite sides, at least the minimum gap apart.
     void setGap(qreal gap) { change(_gap, gap); }
     void setMinGap(qreal gap) { change(_minGap, gap); }
+    HorizontalAlign horizontalAlign() const { return *_horizontalAlign; }
     void setHorizontalAlign(HorizontalAlign align) { change(_horizontalAlign, align); }
     void setVerticalAlign(VerticalAlign align) { change(_verticalAlign, align); }
 
@@ -45,6 +46,7 @@ protected:
     /// A tap has ended on the button.
     virtual void trigger();
     bool isPressed() const { return _pressed; }
+    qreal leastGap() const;
 
     void commit() override;
     QSizeF measureContent(Length width) override;
@@ -56,7 +58,6 @@ private:
     bool isStacked() const;
     QSizeF iconSize() const;
     QSizeF labelSize(Length contentWidth) const;
-    qreal leastGap() const;
     void setPressed(bool pressed);
 
     QString _label;
