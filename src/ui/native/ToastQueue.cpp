@@ -1,0 +1,118 @@
+#include "ui/native/ToastQueue.h"
+
+#include "display/Image.h"
+#include "display/Stage.h"
+#include "display/TweenEngine.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+using display::Seconds;
+
+constexpr qreal CORNER_RADIUS = 20;
+constexpr qreal SIDE_MARGIN = 24;
+constexpr qreal BOTTOM_MARGIN = 88;
+constexpr qreal RISE = 12;
+constexpr Seconds FADE_TIME{0.2};
+
+Seconds readingTime(const QString& message)
+{
+    return std::clamp(Seconds(1 + 0.05 * static_cast<qreal>(message.size())), Seconds(2), Seconds(7));
+}
+
+/// A slate pill whose lighter rim sets it off from dark and light ground alike.
+std::unique_ptr<DisplayObject> makePill()
+{
+    constexpr int scale = 3;
+    constexpr int side = 2 * (static_cast<int>(CORNER_RADIUS) + 1);
+    QImage image(side * scale, side * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        painter.setPen(QColor(0x666B7E));
+        painter.setBrush(QColor(0x3D4150));
+        painter.drawRoundedRect(QRectF(1, 1, side - 2, side - 2), CORNER_RADIUS - 1, CORNER_RADIUS - 1);
+    }
+    return std::make_unique<display::Image>(Texture(image, scale),
+                                            QRectF(CORNER_RADIUS, CORNER_RADIUS, 2, 2));
+}
+
+} // namespace
+
+ToastQueue& ToastQueue::onStage()
+{
+    static QPointer<ToastQueue> queue;
+    if (!queue)
+        queue =
+            display::Stage::current()->add(std::make_unique<ToastQueue>(), display::Stage::Layer::Notices);
+    return *queue;
+}
+
+ToastQueue::ToastQueue()
+    : _toast(attach(std::make_unique<Label>()))
+{
+    _toast->setVisible(false);
+    _toast->setWordWrap(true);
+    _toast->setBackgroundSkin(makePill());
+    _toast->setPadding(11);
+    _toast->setPaddingLeft(CORNER_RADIUS);
+    _toast->setPaddingRight(CORNER_RADIUS);
+    _toast->setTextFormat({.font = _toast->currentTextFormat().font,
+                           .size = 16,
+                           .color = 0xFFFFFF,
+                           .horizontalAlign = HorizontalAlign::Center,
+                           .verticalAlign = VerticalAlign::Middle});
+}
+
+void ToastQueue::add(const QString& message)
+{
+    if (message.trimmed().isEmpty())
+        return;
+    _waiting << message;
+    emit added(message);
+    if (!_toast->isVisible())
+        showNext();
+}
+
+void ToastQueue::showNext()
+{
+    _toast->setVisible(!_waiting.isEmpty());
+    if (_waiting.isEmpty())
+        return;
+    _toast->setText(_waiting.takeFirst());
+    _toast->setOpacity(0);
+    fade(0, 1, [this] {
+        display::delayCall(this, readingTime(_toast->text()), [this] { fade(1, 0, [this] { showNext(); }); });
+    });
+}
+
+void ToastQueue::fade(qreal from, qreal to, std::function<void()> onComplete)
+{
+    const auto onUpdate = [this, from, to](qreal progress) {
+        _toast->setOpacity(std::lerp(from, to, progress));
+        invalidateLayout();
+    };
+    display::animate(this,
+                     {.duration = FADE_TIME,
+                      .ease = display::Ease::Out,
+                      .onUpdate = onUpdate,
+                      .onComplete = std::move(onComplete)});
+}
+
+void ToastQueue::layout()
+{
+    const qreal toastWidth = std::min(_toast->preferredSize().width(), width() - 2 * SIDE_MARGIN);
+    const qreal toastHeight = std::min(_toast->preferredSize(toastWidth).height(), height() / 2);
+    const qreal bottom = height() - BOTTOM_MARGIN + RISE * (1 - _toast->opacity());
+    _toast->place({(width() - toastWidth) / 2, bottom - toastHeight, toastWidth, toastHeight});
+}
+
+} // namespace ui
