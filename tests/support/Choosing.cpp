@@ -75,7 +75,7 @@ void choose(Driver& user, ui::PickerList* picker, const Text& name)
 void choose(Driver& user, const Text& shown, const Text& name)
 {
     QQuickItem* text = nullptr;
-    const auto isShown = [&] { return (text = user.find(shown)) || (text = user.find(shown + u": ")); };
+    const auto isShown = [&] { return (text = user.find(shown)) || (text = user.find(shown + u": "_s)); };
     ASSERT_TRUE(user.eventually(isShown)) << "Nothing shows " << shown.toStdString();
     choose(user, pickerBeside(user, *text), name);
 }
