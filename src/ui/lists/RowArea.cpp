@@ -99,7 +99,7 @@ QSizeF RowArea::measure(Length width)
 QRectF RowArea::exactCell(int row)
 {
     measureTypicalRow();
-    while (_grid.firstUnmeasured() <= row)
+    while (_grid.firstUnmeasured() <= std::min(row, _count - 1))
         measureNextRow();
     return _grid.cell(row);
 }

@@ -1,10 +1,8 @@
 #include "ui/native/ToastQueue.h"
 
-#include "display/Image.h"
 #include "display/Stage.h"
 #include "display/TweenEngine.h"
-
-#include <QPainter>
+#include "ui/native/RoundedSkin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +13,7 @@ namespace {
 
 using display::Seconds;
 
-constexpr qreal CORNER_RADIUS = 20;
+constexpr int CORNER_RADIUS = 20;
 constexpr qreal SIDE_MARGIN = 24;
 constexpr qreal BOTTOM_MARGIN = 88;
 constexpr qreal RISE = 12;
@@ -29,20 +27,7 @@ Seconds readingTime(const QString& message)
 /// A slate pill whose lighter rim sets it off from dark and light ground alike.
 std::unique_ptr<DisplayObject> makePill()
 {
-    constexpr int scale = 3;
-    constexpr int side = 2 * (static_cast<int>(CORNER_RADIUS) + 1);
-    QImage image(side * scale, side * scale, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(scale, scale);
-        painter.setPen(QColor(0x666B7E));
-        painter.setBrush(QColor(0x3D4150));
-        painter.drawRoundedRect(QRectF(1, 1, side - 2, side - 2), CORNER_RADIUS - 1, CORNER_RADIUS - 1);
-    }
-    return std::make_unique<display::Image>(Texture(image, scale),
-                                            QRectF(CORNER_RADIUS, CORNER_RADIUS, 2, 2));
+    return makeRoundedSkin({.radius = CORNER_RADIUS, .fill = 0x3D4150, .rim = 0x666B7E});
 }
 
 } // namespace
