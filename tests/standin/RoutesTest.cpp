@@ -1,5 +1,7 @@
 #include "standin/StandinFixture.h"
 
+#include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace standin;
@@ -158,6 +160,34 @@ TEST_F(StandinRoutes, TheStateFileKeepsAccountsButNoSecret)
 
     file.resize(10);
     EXPECT_THROW(Server{options}, std::runtime_error);
+}
+
+TEST_F(StandinRoutes, EveryAddressInARecordLeadsSomewhere)
+{
+    token = userWithFullWallet.token;
+    QString records;
+    for (const char* path : {"offer/1/", "offer/2/", "offer/3/", "lounge/1/", "card/", "rest-auth/user/"})
+        records += QString::fromUtf8(get("/api/v1/"_ba + path).body);
+
+    QSet<QString> addresses{server->address("/media/banner.png"),
+                            server->address("/tiles/14/10707/7006.png")};
+    for (const auto& match : QRegularExpression(u"http://[^\"]+"_s).globalMatch(records))
+        addresses.insert(match.captured());
+    EXPECT_GT(addresses.size(), 20);
+    for (const QString& address : addresses) {
+        const Answer answer = get(address);
+        EXPECT_EQ(answer.status, 200) << address.toStdString();
+        EXPECT_EQ(QImage::fromData(answer.body, "PNG").isNull(), !address.endsWith(u".png"))
+            << address.toStdString();
+    }
+}
+
+TEST_F(StandinRoutes, AWebFormNeedsTheSitesToken)
+{
+    const QJsonObject report{{u"webform_id"_s, u"report_offer"_s}, {u"message"_s, u"Thumbs Up"_s}};
+    EXPECT_EQ(send("POST", "/webform_rest/submit", report).status, 403);
+    csrfToken = get("/rest/session/token").body;
+    EXPECT_EQ(send("POST", "/webform_rest/submit", report).status, 200);
 }
 
 TEST_F(StandinRoutes, BulkCatalogIsServedWhole)

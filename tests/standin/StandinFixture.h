@@ -28,6 +28,7 @@ protected:
     {
         QNetworkRequest request(QUrl(server->address()).resolved(QUrl(target.toString())));
         request.setRawHeader("Content-Type", "application/json");
+        request.setRawHeader("X-CSRF-TOKEN", csrfToken);
         if (!token.isEmpty())
             request.setRawHeader("Authorization", "Token " + token.toUtf8());
         return network.sendCustomRequest(request, method, body.isEmpty() ? "" : QJsonDocument(body).toJson());
@@ -50,6 +51,7 @@ protected:
     std::optional<standin::Server> server{std::in_place};
     QNetworkAccessManager network;
     QString token;
+    QByteArray csrfToken;
 };
 
 } // namespace test

@@ -30,7 +30,7 @@ constexpr int pageSize = 10;
 constexpr double latitude = 25.2048;
 constexpr double longitude = 55.2708;
 
-// The first three offers under Dine in that country. Every sample card gives them.
+// The first three offers under Dine in that country. "Dune Gold" and "Dune Platinum" give them.
 constexpr int completeOffer = 1; ///< "Saffron Terrace": featured, with every field filled.
 constexpr int pdfOffer = 2; ///< "The Copper Pot": nothing but a document of three pages.
 constexpr int bareOffer = 3; ///< "Corner Karak": no picture, code, contact, date or coordinates.

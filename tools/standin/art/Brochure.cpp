@@ -20,7 +20,8 @@ void cover(Canvas& canvas, const Offer& offer)
 {
     canvas.box(QRectF({}, pageSize), cream);
     canvas.drawImage(QRectF(0, 0, 400, 200), offerScene(offer, 1));
-    canvas.drawImage(QRectF(164, 228, 72, 72), merchantLogo(offer));
+    canvas.disc({200, 264}, 36, brand(offer.id));
+    canvas.icon({200, 264}, offer.icon, 42, cream);
     canvas.text({30, 308, 340, 44}, offer.merchant, 32, ink);
     canvas.text({30, 356, 340, 60}, offer.title, 21, plum);
     canvas.text({40, 426, 320, 130}, offer.description, 16, ink, Qt::AlignHCenter, QFont::Medium);

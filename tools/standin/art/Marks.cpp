@@ -41,7 +41,8 @@ QImage cardArt(const Product& product, const Bank* bank, QSize size)
         for (const double radius : {150, 240, 330})
             canvas.disc({width - 110, height + 20}, radius, QColor(255, 255, 255, 16));
 
-        const QRectF content = QRectF({}, size).adjusted(190, 34, -44, -34);
+        const bool isRow = width > 3 * height; // Too low for the texts to pass above and below the chip.
+        const QRectF content = QRectF({}, size).adjusted(isRow ? 190 : 48, 34, -44, -34);
         canvas.text(content, bank ? bank->name : u"Member"_s, 32, cream, Qt::AlignTop, QFont::Medium);
         canvas.text(content, product.name, 54, Qt::white, Qt::AlignBottom);
         canvas.icon({width - 84, 70}, bank ? bank->icon : u"loyalty"_s, 72, cream);

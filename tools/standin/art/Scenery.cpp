@@ -54,7 +54,7 @@ Scenery::Scenery(Canvas& canvas, int seed)
 void Scenery::skyline(double base)
 {
     for (const int row : {0, 1}) {
-        const QColor color = land(row == 0 ? 0.25F : 0.48F);
+        const QColor color = land(row == 0 ? 0.38F : 0.6F);
         for (int x = -20 * row; x < size.width(); x += 50) {
             const double height = 26 + std::pow(noise(_seed, x, row), 2) * (row == 0 ? 135 : 75);
             _canvas.box({double(x), base - height, row == 0 ? 42.0 : 50.0, height}, color);

@@ -16,6 +16,7 @@ Reply page(const QString& title, const QString& content)
 <style>
   body { max-width: 32rem; margin: 0 auto; padding: 0 22px 32px; background: #faf7f4; color: #20222a;
          font: 500 16px/1.55 Quicksand, sans-serif }
+  ::-webkit-scrollbar { display: none }
   h1 { margin: 0 -22px; padding: 32px 22px 22px; font-size: 26px; line-height: 1.2; color: #fff;
        background: linear-gradient(120deg, #e54252, #8b346f) }
   h2 { margin: 24px 0 -10px; font-size: 18px; color: #8b346f }
