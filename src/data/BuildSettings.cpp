@@ -9,7 +9,7 @@ namespace tavolin {
 
 namespace {
 
-enum class Kind { Key, Origin, Address, OptionalAddress, AddressTemplate };
+enum class Kind { Text, Origin, Address, OptionalAddress, AddressTemplate };
 
 struct Setting {
     const char* name;
@@ -21,18 +21,19 @@ constexpr Setting settings[] = {
     {"TAVOLIN_API_URL", &BuildSettings::apiUrl, Kind::Origin},
     {"TAVOLIN_WEBSITE_URL", &BuildSettings::websiteUrl, Kind::Address},
     {"TAVOLIN_IP_LOCATION_URL", &BuildSettings::ipLocationUrl, Kind::Address},
-    {"TAVOLIN_IP_LOCATION_KEY", &BuildSettings::ipLocationKey, Kind::Key},
+    {"TAVOLIN_IP_LOCATION_KEY", &BuildSettings::ipLocationKey, Kind::Text},
     {"TAVOLIN_GEOCODING_URL", &BuildSettings::geocodingUrl, Kind::Address},
-    {"TAVOLIN_GEOCODING_KEY", &BuildSettings::geocodingKey, Kind::Key},
+    {"TAVOLIN_GEOCODING_KEY", &BuildSettings::geocodingKey, Kind::Text},
     {"TAVOLIN_ANALYTICS_URL", &BuildSettings::analyticsUrl, Kind::Address},
-    {"TAVOLIN_ANALYTICS_PROPERTY", &BuildSettings::analyticsProperty, Kind::Key},
+    {"TAVOLIN_ANALYTICS_PROPERTY", &BuildSettings::analyticsProperty, Kind::Text},
     {"TAVOLIN_PUSH_URL", &BuildSettings::pushUrl, Kind::OptionalAddress},
     {"TAVOLIN_MAP_TILES_URL", &BuildSettings::mapTilesUrl, Kind::AddressTemplate},
+    {"TAVOLIN_MAP_ATTRIBUTION", &BuildSettings::mapAttribution, Kind::Text},
 };
 
 bool isWellFormed(const QString& value, Kind kind)
 {
-    if (kind == Kind::Key || (kind == Kind::OptionalAddress && value.isEmpty()))
+    if (kind == Kind::Text || (kind == Kind::OptionalAddress && value.isEmpty()))
         return true;
     if (kind == Kind::AddressTemplate)
         return platform::isWebAddress(QUrl(QString(value).remove(u'{').remove(u'}')));
@@ -51,7 +52,7 @@ BuildSettings BuildSettings::load(const QProcessEnvironment& environment)
     for (const auto& [name, field, kind] : settings) {
         const QString fallback = QString::fromUtf8(buildDefaults.at(name));
         QString value = environment.value(QString::fromLatin1(name), fallback).trimmed();
-        if (kind != Kind::Key && value.endsWith(u'/'))
+        if (kind != Kind::Text && value.endsWith(u'/'))
             value.chop(1);
         result.*field = value;
     }

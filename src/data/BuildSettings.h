@@ -23,6 +23,7 @@ struct BuildSettings {
     /// Empty switches push off.
     QString pushUrl;
     QString mapTilesUrl;
+    QString mapAttribution;
 
     static BuildSettings load(const QProcessEnvironment& = QProcessEnvironment::systemEnvironment());
 

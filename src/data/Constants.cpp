@@ -28,6 +28,7 @@ void takeSettings(const BuildSettings& settings)
     Constants::geocodingURL = settings.geocodingUrl;
     Constants::googe_map_api = settings.geocodingKey;
     Constants::mapTilesURL = settings.mapTilesUrl;
+    Constants::mapAttribution = settings.mapAttribution;
 }
 
 } // namespace

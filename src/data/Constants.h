@@ -30,6 +30,7 @@ public:
     static inline QString geocodingURL;
     static inline QString googe_map_api;
     static inline QString mapTilesURL;
+    static inline QString mapAttribution;
 
     /// The downloaded pictures of the category rows and the galleries.
     static inline ui::TextureCache cache{50};
