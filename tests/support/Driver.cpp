@@ -20,6 +20,8 @@ void collectVisible(QQuickItem* item, QList<QQuickItem*>& items)
     if (!item->isVisible() || item->opacity() == 0)
         return;
     items << item;
+    if (item->inherits("ui::WebView"))
+        return; // The engine's items are built without type information, and crash a dynamic_cast.
     QList<QQuickItem*> children = item->childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (QQuickItem* child : children)

@@ -29,12 +29,14 @@ QString WebPage::evaluate(const Text& script)
 
 bool WebPage::comesTrue(const Text& condition)
 {
-    return _user.eventually([&] { return evaluate(u"try { Boolean(%1) } catch { }"_s.arg(condition)) == u"true"; });
+    return _user.eventually(
+        [&] { return evaluate(u"try { Boolean(%1) } catch { }"_s.arg(condition)) == u"true"; });
 }
 
 void WebPage::tap(const Text& selector)
 {
-    ASSERT_TRUE(comesTrue(u"document.querySelector('%1') && !document.getAnimations().length"_s.arg(selector)));
+    ASSERT_TRUE(
+        comesTrue(u"document.querySelector('%1') && !document.getAnimations().length"_s.arg(selector)));
 
     // The engine drops input until it has drawn the page.
     evaluate("window.drawn = false; requestAnimationFrame(() => requestAnimationFrame(() => drawn = true))");

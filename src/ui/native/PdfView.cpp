@@ -21,7 +21,8 @@ constexpr qint64 MAXIMUM_DOWNLOAD = qint64{64} * 1024 * 1024;
 constexpr QSize MAXIMUM_PIXELS{4096, 4096};
 constexpr qreal PAGE_GAP = 8;
 
-/// Runs `work` on another thread and hands its result to `done` on this one, unless the owner is gone by then.
+/// Runs `work` on another thread and hands its result to `done` on this one, unless the owner is gone by
+/// then.
 template <typename Work, typename Done>
 void inBackground(QObject* owner, Work work, Done done)
 {

@@ -62,7 +62,7 @@ WebView::WebView()
         return;
     // Queued, so that a listener may do anything to the view without the engine being in mid-step.
     connect(_browser, SIGNAL(loaded()), this, SIGNAL(complete()), Qt::QueuedConnection);
-    connect(_browser, SIGNAL(moved()), this, SIGNAL(locationChanged()), Qt::QueuedConnection);
+    connect(_browser, SIGNAL(moved()), this, SLOT(followLocation()), Qt::QueuedConnection);
     connect(_browser, SIGNAL(navigationRequested(QObject*)), this, SLOT(screenNavigation(QObject*)));
     connect(_browser, SIGNAL(windowRequested(QObject*)), this, SLOT(openInPlace(QObject*)));
 }
@@ -71,6 +71,7 @@ void WebView::load(const QUrl& address)
 {
     if (!platform::isWebAddress(address))
         return platform::Log::write(u"The web view loads only http and https addresses"_s);
+    _location = address;
     if (_browser)
         _browser->setProperty("url", address);
 }
@@ -84,11 +85,6 @@ void WebView::loadHtml(const QString& html)
 void WebView::runScript(const QString& script)
 {
     call(_browser, "runJavaScript", Q_ARG(QString, script));
-}
-
-QUrl WebView::location() const
-{
-    return read("url").toUrl();
 }
 
 bool WebView::canGoBack() const
@@ -117,10 +113,19 @@ void WebView::layout()
         _browser->setSize(size());
 }
 
+/// The engine also reports an address that was refused, although the page stays.
+void WebView::followLocation()
+{
+    if (const QUrl address = read("url").toUrl(); platform::isWebAddress(address))
+        _location = address;
+    emit locationChanged();
+}
+
 void WebView::screenNavigation(QObject* request)
 {
     const QUrl address = request->property("url").toUrl();
-    const bool mayBeInline = !request->property("isMainFrame").toBool() || std::exchange(_expectsOwnDocument, false);
+    const bool mayBeInline =
+        !request->property("isMainFrame").toBool() || std::exchange(_expectsOwnDocument, false);
     if (!platform::isWebAddress(address) && !(mayBeInline && isInline(address)))
         call(request, "reject");
 }

@@ -20,7 +20,7 @@ public:
     void loadHtml(const QString& html);
     void runScript(const QString& script);
 
-    QUrl location() const;
+    const QUrl& location() const { return _location; }
     bool canGoBack() const;
     bool canGoForward() const;
     void goBack();
@@ -37,6 +37,7 @@ protected:
     void layout() override;
 
 private slots:
+    void followLocation();
     void screenNavigation(QObject* request);
     void openInPlace(QObject* request);
 
@@ -44,6 +45,7 @@ private:
     QVariant read(const char* name) const;
 
     QQuickItem* _browser;
+    QUrl _location;
     bool _expectsOwnDocument = false;
 };
 

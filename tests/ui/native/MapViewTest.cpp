@@ -1,8 +1,7 @@
-#include "ui/native/MapView.h"
-
 #include "standin/Server.h"
 #include "support/StageTest.h"
 #include "support/WebPage.h"
+#include "ui/native/MapView.h"
 
 #include <QSignalSpy>
 
@@ -29,8 +28,8 @@ protected:
     }
 
     standin::Server server;
-    ui::MapView* map = stage.add(std::make_unique<ui::MapView>(
-        ui::MapView::Tiles{.address = server.address("/tiles/{z}/{x}/{y}.png"), .attribution = u"<b>Maps</b>"_s}));
+    ui::MapView* map = stage.add(std::make_unique<ui::MapView>(ui::MapView::Tiles{
+        .address = server.address("/tiles/{z}/{x}/{y}.png"), .attribution = u"<b>Maps</b>"_s}));
     test::WebPage page{user};
 };
 
@@ -41,7 +40,8 @@ TEST_F(MapInWebViewOnDisplay, DrawsTilesAndShowsEveryTextAsText)
     map->centerOn(SHOP, 14, 0.1s);
     map->addMarker({.position = SHOP, .title = title, .snippet = snippet});
     ASSERT_TRUE(centersOn(SHOP));
-    EXPECT_TRUE(page.comesTrue("document.querySelector('.leaflet-tile-loaded[src*=\"/14/\"]').naturalWidth > 0"));
+    EXPECT_TRUE(
+        page.comesTrue("document.querySelector('.leaflet-tile-loaded[src*=\"/14/\"]').naturalWidth > 0"));
 
     page.tap(".marker");
     ASSERT_TRUE(page.comesTrue("document.querySelector('.window')"));

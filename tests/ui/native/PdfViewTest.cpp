@@ -1,7 +1,6 @@
-#include "ui/native/PdfView.h"
-
 #include "standin/Server.h"
 #include "support/StageTest.h"
+#include "ui/native/PdfView.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -37,7 +36,8 @@ protected:
 
     bool showsPage(int page)
     {
-        return user.eventually([&] { return stage.grabWindow().pixelColor(187, 333) == QColor(page, 0, 200); });
+        return user.eventually(
+            [&] { return stage.grabWindow().pixelColor(187, 333) == QColor(page, 0, 200); });
     }
 
     standin::Server server;

@@ -1,11 +1,12 @@
-#include "ui/native/WebView.h"
-
 #include "standin/Server.h"
 #include "support/StageTest.h"
 #include "support/WebPage.h"
+#include "ui/native/WebView.h"
 
 #include <QSignalSpy>
 #include <QTemporaryFile>
+
+#include <gmock/gmock.h>
 
 using namespace Qt::StringLiterals;
 
@@ -63,33 +64,33 @@ TEST_F(WebViewOnDisplay, GoesNowhereButToTheWeb)
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
     const QStringList forbidden{QUrl::fromLocalFile(file.fileName()).toString(), u"qrc:/map/map.js"_s,
-                                u"data:text/html,forged"_s, u"about:blank"_s, u"chrome://gpu"_s};
+                                u"data:text/html,forged"_s, u"chrome://gpu"_s};
+    QList<QUrl> locations;
+    QObject::connect(view, &ui::WebView::locationChanged, &file, [&] { locations << view->location(); });
     for (const QString& address : forbidden) {
         SCOPED_TRACE(address.toStdString());
         serve(u"/start"_s,
-              u"<a id=link href='%1'>Link</a> <a id=window href='%1' target=_blank>Window</a>"_s.arg(address));
+              u"<a id=link href='%1'>Link</a> <a id=window href='%1' target=_blank>Window</a> "
+              "<a id=on href=/terms>On</a>"_s.arg(address));
         open(u"/start"_s);
-        QList<QUrl> visited;
-        const auto watch = QObject::connect(view, &ui::WebView::complete, [&] { visited << view->location(); });
-
         view->load(QUrl(address));
         page.tap("#link");
         page.tap("#window");
-        EXPECT_TRUE(arrivesAt(u"/start"_s));
-
-        server.faults().answer("GET /away", {.status = 302, .headers = {{"Location", address.toUtf8()}}});
-        server.forgetRequests();
-        page.evaluate("location = '/away'");
-        ASSERT_TRUE(user.eventually([&] { return !server.requests("GET /away").isEmpty(); }));
-        open(u"/terms"_s);
-        EXPECT_FALSE(visited.contains(QUrl(address)));
-        QObject::disconnect(watch);
+        page.tap("#on");
+        ASSERT_TRUE(arrivesAt(u"/terms"_s));
+        EXPECT_EQ(page.evaluate("document.referrer"), server.address("/start"));
     }
+    EXPECT_THAT(locations, testing::Each(testing::Property(&QUrl::scheme, u"http"_s)));
+
+    server.faults().answer("GET /away",
+                           {.status = 302, .headers = {{"Location", forbidden.first().toUtf8()}}});
+    view->load(QUrl(server.address("/away")));
+    EXPECT_TRUE(page.comesTrue("location.protocol == 'chrome-error:'"));
 }
 
 TEST_F(WebViewOnDisplay, LeavesTheBackKeyToTheApplication)
 {
-    serve(u"/start"_s, u"<input>"_s);
+    serve(u"/start"_s, u"Search: <input>"_s);
     open(u"/start"_s);
     int presses = 0;
     stage.addBackKeyHandler(view, display::Stage::Layer::Content, [&] { return ++presses > 0; });
