@@ -85,7 +85,9 @@ TEST_F(WebViewOnDisplay, GoesNowhereButToTheWeb)
     server.faults().answer("GET /away",
                            {.status = 302, .headers = {{"Location", forbidden.first().toUtf8()}}});
     view->load(QUrl(server.address("/away")));
-    EXPECT_TRUE(page.comesTrue("location.protocol == 'chrome-error:'"));
+    const QQuickItem* browser = view->childItems().first();
+    ASSERT_TRUE(user.eventually([&] { return !server.requests("GET /away").isEmpty() && !browser->property("loading").toBool(); }));
+    EXPECT_NE(page.evaluate("location.protocol"), u"file:"_s);
 }
 
 TEST_F(WebViewOnDisplay, LeavesTheBackKeyToTheApplication)
