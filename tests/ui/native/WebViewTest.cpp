@@ -86,7 +86,8 @@ TEST_F(WebViewOnDisplay, GoesNowhereButToTheWeb)
                            {.status = 302, .headers = {{"Location", forbidden.first().toUtf8()}}});
     view->load(QUrl(server.address("/away")));
     const QQuickItem* browser = view->childItems().first();
-    ASSERT_TRUE(user.eventually([&] { return !server.requests("GET /away").isEmpty() && !browser->property("loading").toBool(); }));
+    ASSERT_TRUE(user.eventually(
+        [&] { return !server.requests("GET /away").isEmpty() && !browser->property("loading").toBool(); }));
     EXPECT_NE(page.evaluate("location.protocol"), u"file:"_s);
 }
 

@@ -34,8 +34,9 @@ protected:
 
     Navigation()
     {
-        ScreenStackEntry entry{.create = [this] { return std::make_unique<Screen>(*this); },
-                               .pushEvents = {{u"showB"_s, u"b"_s}, {u"showC"_s, u"c"_s}, {u"showD"_s, u"d"_s}}};
+        ScreenStackEntry entry{
+            .create = [this] { return std::make_unique<Screen>(*this); },
+            .pushEvents = {{u"showB"_s, u"b"_s}, {u"showC"_s, u"c"_s}, {u"showD"_s, u"d"_s}}};
         stack->addScreen({u"a"_s, u"b"_s}, entry);
         entry.pushTransition = {Transition::Kind::Cover, Side::Top};
         entry.popTransition = {Transition::Kind::Reveal, Side::Bottom};

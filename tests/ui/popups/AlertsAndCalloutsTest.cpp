@@ -30,7 +30,7 @@ TEST_F(Alerts, ProgressAlertLastsAsLongAsItsLastHandle)
     std::function<void()> callback;
     {
         const ProgressAlert progress(u"Saving"_s, u"Please wait"_s);
-        callback = [progress] { };
+        callback = [progress] {};
     }
     EXPECT_TRUE(user.showsNow("Saving"));
     callback = nullptr;
