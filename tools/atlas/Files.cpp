@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <png.h>
+
 using namespace Qt::StringLiterals;
 
 namespace atlas {
@@ -26,8 +28,16 @@ void writeText(const QString& path, const QString& text)
 
 void writePng(const QString& path, const QImage& image)
 {
-    if (!image.save(path, "PNG"))
-        throw Failure(u"cannot write %1"_s.arg(path));
+    // The flag turns off the row filters, which QImage::save always uses and which double the decoding time.
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = png_uint_32(image.width()),
+                  .height = png_uint_32(image.height()),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    const auto pixels = image.convertedTo(QImage::Format_RGBA8888);
+    if (!png_image_write_to_file(&png, QFile::encodeName(path).constData(), 0, pixels.constBits(), 0,
+                                 nullptr))
+        throw Failure(u"cannot write %1: %2"_s.arg(path, QString::fromUtf8(png.message)));
 }
 
 } // namespace atlas
