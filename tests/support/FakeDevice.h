@@ -4,6 +4,8 @@
 
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace test {
 
 /// A desktop that claims to be whatever the test says, with a storage folder of its own.
@@ -13,13 +15,18 @@ public:
     QSize resolution{750, 1334};
     QString version = QStringLiteral("1.0.0");
     QList<QUrl> openedLinks;
+    /// In place of its own.
+    std::optional<QDir> storage;
 
     void pretendIos() { name = QStringLiteral("Apple iOS"); }
 
     QString manufacturer() const override { return name; }
     QSize screenResolution() const override { return resolution; }
     QString applicationVersion() const override { return version; }
-    QDir storageFolder() const override { return _storage.filePath(QStringLiteral("storage")); }
+    QDir storageFolder() const override
+    {
+        return storage.value_or(_temporary.filePath(QStringLiteral("storage")));
+    }
 
 protected:
     bool handOver(const QUrl& link) override
@@ -29,7 +36,7 @@ protected:
     }
 
 private:
-    QTemporaryDir _storage;
+    QTemporaryDir _temporary;
 };
 
 } // namespace test

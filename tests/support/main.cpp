@@ -1,3 +1,4 @@
+#include "support/ChildTest.h"
 #include "support/VirtualDisplay.h"
 
 #include <QGuiApplication>
@@ -37,7 +38,9 @@ public:
         if (needsDisplay())
             qputenv("DISPLAY", _display.emplace().name());
         qputenv("QT_QPA_PLATFORM", _display ? "xcb" : "offscreen");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:");
+        if (!test::ChildTest::hasPrivateBus())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, _display.has_value());
         _application = std::make_unique<QGuiApplication>(_argumentCount, _arguments);
     }
