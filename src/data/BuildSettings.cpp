@@ -25,7 +25,7 @@ constexpr Setting settings[] = {
     {"TAVOLIN_GEOCODING_URL", &BuildSettings::geocodingUrl, Kind::Address},
     {"TAVOLIN_GEOCODING_KEY", &BuildSettings::geocodingKey, Kind::Text},
     {"TAVOLIN_ANALYTICS_URL", &BuildSettings::analyticsUrl, Kind::Address},
-    {"TAVOLIN_ANALYTICS_PROPERTY", &BuildSettings::analyticsProperty, Kind::Text},
+    {"TAVOLIN_ANALYTICS_PROPERTY", &BuildSettings::analyticsPropertyId, Kind::Text},
     {"TAVOLIN_PUSH_URL", &BuildSettings::pushUrl, Kind::OptionalAddress},
     {"TAVOLIN_MAP_TILES_URL", &BuildSettings::mapTilesUrl, Kind::AddressTemplate},
     {"TAVOLIN_MAP_ATTRIBUTION", &BuildSettings::mapAttribution, Kind::Text},

@@ -19,7 +19,7 @@ struct BuildSettings {
     QString geocodingKey;
     QString analyticsUrl;
     /// Empty switches analytics off.
-    QString analyticsProperty;
+    QString analyticsPropertyId;
     /// Empty switches push off.
     QString pushUrl;
     QString mapTilesUrl;

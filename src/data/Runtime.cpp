@@ -19,7 +19,7 @@ Runtime& current()
 
 Runtime::Runtime(const BuildSettings& settings, const platform::Facilities& facilities)
     : _facilities(facilities)
-    , _tracker(settings.analyticsUrl, settings.analyticsProperty, facilities.device)
+    , _tracker(settings.analyticsUrl, settings.analyticsPropertyId, facilities.device)
     , _database(facilities.device.storageFolder())
 {
     Q_ASSERT(!instance);

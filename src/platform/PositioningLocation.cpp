@@ -1,5 +1,9 @@
 #include "platform/PositioningLocation.h"
 
+#include <QDBusConnection>
+
+#include <memory>
+
 namespace platform {
 
 PositioningLocation::PositioningLocation(SourceFactory createSource, std::chrono::milliseconds patience)
@@ -11,9 +15,13 @@ PositioningLocation::PositioningLocation(SourceFactory createSource, std::chrono
             [this] { setAuthorization(Authorization::NotAvailable); });
 }
 
-PositioningLocation::PositioningLocation()
-    : PositioningLocation([](QObject* parent) { return QGeoPositionInfoSource::createDefaultSource(parent); })
+QGeoPositionInfoSource* PositioningLocation::systemSource(QObject* parent)
 {
+    std::unique_ptr<QGeoPositionInfoSource> source(QGeoPositionInfoSource::createDefaultSource(parent));
+    // Without a bus to ask on, the GeoClue source never says that it has failed.
+    if (source && source->sourceName() == u"geoclue2" && !QDBusConnection::systemBus().isConnected())
+        return nullptr;
+    return source.release();
 }
 
 bool PositioningLocation::isSupported()

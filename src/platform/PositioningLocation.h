@@ -16,9 +16,12 @@ class PositioningLocation : public LocationService {
 public:
     using SourceFactory = std::function<QGeoPositionInfoSource*(QObject* parent)>;
 
+    /// Null where the system has none.
+    static QGeoPositionInfoSource* systemSource(QObject* parent);
+
     /// The source is made on first use. A fix that comes after the patience has run out still counts.
-    explicit PositioningLocation(SourceFactory, std::chrono::milliseconds patience = std::chrono::seconds(5));
-    PositioningLocation();
+    explicit PositioningLocation(SourceFactory = systemSource,
+                                 std::chrono::milliseconds patience = std::chrono::seconds(5));
 
     bool isSupported() override;
     Authorization authorization() const override { return _authorization; }

@@ -1,4 +1,5 @@
 #include "platform/PositioningLocation.h"
+#include "support/ChildTest.h"
 #include "support/Printers.h"
 #include "support/Wait.h"
 
@@ -6,6 +7,7 @@
 #include <QTemporaryFile>
 
 using platform::PositioningLocation;
+using test::ChildTest;
 using Authorization = platform::LocationService::Authorization;
 
 namespace {
@@ -54,10 +56,13 @@ TEST_F(Positioning, ASilentSourceIsNotAvailable)
 
 TEST_F(Positioning, AMissingServiceIsNotWaitedFor)
 {
-    const auto noSource = [](QObject*) { return nullptr; };
-    EXPECT_FALSE(PositioningLocation(noSource).isSupported());
-
-    PositioningLocation location(
-        [](QObject* parent) { return QGeoPositionInfoSource::createSource(u"geoclue2"_s, parent); }, 1h);
-    EXPECT_TRUE(!location.isSupported() || becomes(location, Authorization::NotAvailable));
+    if (!ChildTest::isChild()) {
+        EXPECT_FALSE(PositioningLocation().isSupported()) << "There is no bus at all";
+        EXPECT_TRUE(ChildTest(ChildTest::Bus::Private).passes());
+        return;
+    }
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", qgetenv("DBUS_SESSION_BUS_ADDRESS"));
+    PositioningLocation location(PositioningLocation::systemSource, 1h);
+    ASSERT_TRUE(location.isSupported());
+    EXPECT_TRUE(becomes(location, Authorization::NotAvailable));
 }

@@ -16,7 +16,7 @@ inline tavolin::BuildSettings settingsFor(const standin::Server& server)
         .geocodingUrl = server.address(),
         .geocodingKey = QStringLiteral("geocoding-key"),
         .analyticsUrl = server.address(),
-        .analyticsProperty = QStringLiteral("UA-123456789-1"),
+        .analyticsPropertyId = QStringLiteral("UA-123456789-1"),
         .pushUrl = server.address("/push"),
         .mapTilesUrl = server.address("/tiles/{z}/{x}/{y}.png"),
     };
