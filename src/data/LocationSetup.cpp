@@ -12,7 +12,7 @@ namespace tavolin {
 
 namespace {
 
-void takePosition(double latitude, double longitude)
+void location_updateHandler(double latitude, double longitude)
 {
     Constants::userLocationLat = latitude;
     Constants::userLocationLong = longitude;
@@ -22,6 +22,12 @@ void takePosition(double latitude, double longitude)
 double coordinate(const JsonObject& json, QStringView key)
 {
     return json.value(key).isNull() ? 0 : json.number(key).value_or(qQNaN());
+}
+
+void altLocation_updateHandler(const HttpReply& reply)
+{
+    if (const auto json = JsonObject::parse(reply.body); json && reply.ok())
+        location_updateHandler(coordinate(*json, u"latitude"), coordinate(*json, u"longitude"));
 }
 
 } // namespace
@@ -35,7 +41,7 @@ LocationSetup::LocationSetup(QObject* parent)
         return;
     }
     connect(&location, &LocationService::authorizationChanged, this, &LocationSetup::checkLocationStatus);
-    connect(&location, &LocationService::located, this, takePosition);
+    connect(&location, &LocationService::located, this, location_updateHandler);
     checkLocationStatus();
     Constants::extLocationInitialized = true;
 }
@@ -78,10 +84,7 @@ void LocationSetup::altLocationFinder()
 
     const QUrl url(Constants::ipLocationURL + u"/check?access_key="_s
                    + Api::encoded(Constants::ipLocationAccessKey));
-    platform::Http::get(url, this, [](const HttpReply& reply) {
-        if (const auto json = JsonObject::parse(reply.body); json && reply.ok())
-            takePosition(coordinate(*json, u"latitude"), coordinate(*json, u"longitude"));
-    });
+    platform::Http::get(url, this, altLocation_updateHandler);
 }
 
 } // namespace tavolin

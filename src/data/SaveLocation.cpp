@@ -44,6 +44,14 @@ void saveSettings(const std::optional<QString>& country)
     });
 }
 
+void loadLocation_handler(const HttpReply& reply)
+{
+    if (!reply.ok())
+        saveSettings(std::nullopt);
+    else if (const auto country = countryIn(reply.body))
+        saveSettings(country);
+}
+
 } // namespace
 
 void SaveLocation::save()
@@ -53,12 +61,7 @@ void SaveLocation::save()
         return;
 
     Constants::firstTimeLocationSaved = true;
-    platform::Http::get(lookupUrl(), Runtime::owner(), [](const HttpReply& reply) {
-        if (!reply.ok())
-            saveSettings(std::nullopt);
-        else if (const auto country = countryIn(reply.body))
-            saveSettings(country);
-    });
+    platform::Http::get(lookupUrl(), Runtime::owner(), loadLocation_handler);
 }
 
 QString SaveLocation::getCountryShort(const QList<JsonObject>& components)

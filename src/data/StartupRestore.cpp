@@ -23,6 +23,12 @@ void eraseTokenInRow()
     SQLService::getInstance().write({{u"UPDATE user SET auth_key = NULL"_s}}, Runtime::owner());
 }
 
+/// The run goes on signed out, with the default settings.
+void dbErrorHandler(const QString&)
+{
+    Runtime::startupGate().open();
+}
+
 } // namespace
 
 StartupRestore::StartupRestore(QObject* parent)
@@ -30,8 +36,7 @@ StartupRestore::StartupRestore(QObject* parent)
 {
     Runtime::startupGate().close();
     BuildDatabase::execute(
-        this, [this](const BatchResults& results) { dbResultHandler(results); },
-        [](const QString&) { Runtime::startupGate().open(); });
+        this, [this](const BatchResults& results) { dbResultHandler(results); }, dbErrorHandler);
 }
 
 void StartupRestore::dbResultHandler(const BatchResults& results)
