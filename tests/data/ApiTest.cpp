@@ -1,5 +1,6 @@
 #include "data/Analytics.h"
 #include "data/ConnectionChecker.h"
+#include "platform/Log.h"
 #include "support/ServicesFixture.h"
 
 using namespace tavolin;
@@ -55,6 +56,14 @@ TEST_F(ApiRequests, EncodedTextStaysOneSegment)
 {
     get(u"/search/%1/"_s.arg(Api::encoded(u"a/../b?c#d é"_s)));
     EXPECT_EQ(server.requests().last().path, u"/api/v1/search/a%2F..%2Fb%3Fc%23d%20%C3%A9/"_s);
+}
+
+TEST_F(ApiRequests, SecretsThatAServerEchoesStayOutOfTheLog)
+{
+    Session::begin(u"echoed-session-token"_s);
+    platform::Log::write(u"Refused %1 %2 %3"_s.arg(Constants::authToken, Constants::googe_map_api,
+                                                   Constants::ipLocationAccessKey));
+    EXPECT_EQ(log.text(), u"Refused *** *** ***\n"_s);
 }
 
 TEST_F(ConnectivityProbe, PassesOnlyOnASuccessWithABody)

@@ -1,3 +1,4 @@
+#include "platform/DesktopFacilities.h"
 #include "support/FakeDevice.h"
 #include "support/Printers.h"
 
@@ -25,7 +26,8 @@ TEST(Device, AnInstallationKeepsItsName)
 
 TEST(Device, MinimisingDeactivatesOnceAndTheFirstShowingDoesNotActivate)
 {
-    platform::DesktopDevice device;
+    platform::DesktopFacilities desktop({});
+    Device& device = desktop.facilities().device;
     const QSignalSpy deactivations(&device, &Device::deactivated);
     const QSignalSpy activations(&device, &Device::activated);
     QWindow window;

@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QSignalSpy>
+#include <QThread>
 
 using namespace platform;
 using test::ChildTest;
@@ -99,7 +100,10 @@ TEST_F(PushRelay, OutlastsARelayThatComesLateAndRestarts)
 TEST_F(PushRelay, ReadsEventsHoweverTheyAreCut)
 {
     const QByteArray stream = ": hello\r\n\r\nevent:a\r\ndata:1\r\ndata:  2\r\n\r\nid: 4\ndata: 3\n\n";
-    const auto byteByByte = [stream, sent = 0]() mutable { return stream.mid(sent++ % stream.size(), 1); };
+    const auto byteByByte = [stream, sent = 0]() mutable {
+        QThread::usleep(200); // So that the bytes travel apart.
+        return stream.mid(sent++ % stream.size(), 1);
+    };
     server.faults().answer("*", standin::Reply{.contentType = "text/event-stream", .stream = byteByByte});
 
     const EventStream events(server.address(), 1h);
