@@ -22,7 +22,7 @@ std::unique_ptr<Mask> Mask::circle(qreal radius)
 
 QPolygonF Mask::outline() const
 {
-    if (!_polygon.isEmpty())
+    if (!isQuad())
         return _polygon;
     return QList<QPointF>{{0, 0}, {width(), 0}, {width(), height()}, {0, height()}};
 }

@@ -17,6 +17,7 @@ public:
     /// Centred at (radius, radius).
     static std::unique_ptr<Mask> circle(qreal radius);
 
+    bool isQuad() const { return _polygon.isEmpty(); }
     QPolygonF outline() const;
 
 private:

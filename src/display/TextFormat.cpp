@@ -8,7 +8,7 @@ QFont TextFormat::toFont() const
     if (!font.isEmpty())
         result.setFamily(font);
     result.setPixelSize(size);
-    result.setBold(bold);
+    result.setWeight(bold ? QFont::Bold : QFont::Medium); // A family without a medium face gives its regular.
     result.setHintingPreference(
         QFont::PreferNoHinting); // So that text measures as it is drawn, at any scale.
     return result;

@@ -13,6 +13,10 @@ public:
     explicit Texture(QImage image, qreal scale = 1);
     explicit Texture(std::shared_ptr<TextureSource> source, qreal scale = 1);
 
+    /// A sprite sheet, which is decoded on another thread until it is first drawn, and again after a loss of
+    /// the GPU context. Its pixels do not stay in main memory.
+    static Texture fromPng(const QByteArray& png, qreal scale = 1);
+
     /// The part of this texture within `pixels`, which counts from its own corner.
     Texture region(const QRectF& pixels) const;
 

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "theme/ThemeStyleNames.h"
+#include "theme/ThemeTextures.h"
+#include "ui/Types.h"
+#include "ui/style/StyleProvider.h"
+#include "ui/style/Variants.h"
+
+namespace ui {
+class Alert;
+class Button;
+class ButtonGroup;
+class Callout;
+class Drawers;
+class Header;
+class Label;
+class LayoutGroup;
+class Panel;
+class ScrollContainer;
+class Scroller;
+class SimpleScrollBar;
+} // namespace ui
+
+namespace tavolin {
+
+/// The look of every control: palette, sizes, text formats and the style functions, whose families are
+/// defined in styles/. One theme is installed at a time, from its construction until it is disposed of or
+/// destroyed.
+class BaseTavolinMobileTheme : public ThemeStyleNames, protected ThemeTextures {
+public:
+    static constexpr QLatin1StringView FONT_NAME{"Quan"};
+    static constexpr QLatin1StringView FONT_NAME_CC{"Kredit Back"};
+
+    static constexpr QRgb COLOR_UI_LIGHT = 0xEEEEEE;
+    static constexpr QRgb COLOR_UI_EXTRA_LIGHT = 0xFFFFFF;
+    static constexpr QRgb COLOR_UI_LIGHT_DISABLED = 0x666666;
+    static constexpr QRgb COLOR_UI_DARK = 0x333333;
+    static constexpr QRgb COLOR_ACCENT = 0xE54252;
+    static constexpr QRgb COLOR_ACCENT_DARK_50 = 0x7F5500;
+    static constexpr QRgb COLOR_BACKGROUND_DARK = 0x20222A;
+    static constexpr QRgb COLOR_TAB_UP = 0x949599;
+    static constexpr qreal ALPHA_MODAL_OVERLAY = 0.8;
+
+    BaseTavolinMobileTheme() = default;
+    virtual ~BaseTavolinMobileTheme();
+    Q_DISABLE_COPY_MOVE(BaseTavolinMobileTheme)
+
+    /// Controls that exist keep their look, but give no more touch feedback.
+    void dispose();
+
+protected:
+    enum class Weight { Book, Bold };
+    enum class HeaderSkin { Invisible, Untouched };
+    enum class HeaderTitle { Light, Dark };
+
+    static constexpr QLatin1StringView DEFAULT_STYLE{};
+    static constexpr qreal HEADER_SHADOW_DEPTH = 8.5;
+
+    virtual void initialize();
+    virtual void initializeStage();
+    virtual void initializeDimensions();
+    virtual void initializeTextures();
+    virtual void initializeFonts();
+    virtual void initializeGlobals();
+    virtual void initializeStyleProviders();
+
+    static ui::TextFormat getTextFormat(int size, QRgb color, Weight weight = Weight::Book,
+                                        ui::HorizontalAlign horizontalAlign = ui::HorizontalAlign::Left,
+                                        ui::VerticalAlign verticalAlign = ui::VerticalAlign::Top);
+
+    /// Has `function`, or its override, dress the controls of a class that carry the style name.
+    template <typename Kind, typename Theme, typename Dressed>
+    void registerStyle(QLatin1StringView styleName, void (Theme::*function)(Dressed&),
+                       const char* className = Kind::staticMetaObject.className())
+    {
+        const auto style = [this, function](ui::Control& control) {
+            (static_cast<Theme*>(this)->*function)(static_cast<Kind&>(control));
+        };
+        ui::StyleProvider& provider = ui::StyleProvider::forClass(className);
+        if (styleName.isEmpty())
+            provider.setDefaultStyleFunction(style);
+        else
+            provider.setFunctionForStyleName(styleName, style);
+    }
+
+    // Buttons
+    virtual void setButtonStyles(ui::Button& button);
+    virtual void setPrimaryQuietButtonStyles(ui::Button& button);
+    virtual void setAccentQuietButtonStyles(ui::Button& button);
+    virtual void setHeaderQuietButtonStyles(ui::Button& button);
+    virtual void setHeaderQuietButtonIconOnlyStyles(ui::Button& button);
+    virtual void setAccentButtonStyles(ui::Button& button);
+    virtual void setCallToActionPrimaryButtonStyles(ui::Button& button);
+    virtual void setCallToActionAccentButtonStyles(ui::Button& button);
+    virtual void setBackButtonStyles(ui::Button& button);
+    virtual void setForwardButtonStyles(ui::Button& button);
+    virtual void setAlertButtonGroupButtonStyles(ui::Button& button);
+    virtual void setBaseButtonStyles(ui::Button& button, qreal iconScale = 0.75);
+    virtual void setBaseCallToActionButtonStyles(ui::Button& button);
+    virtual void scaleButtonIcon(ui::Button& button, qreal scalar = 1);
+    virtual void tintButtonIcon(ui::Button& button, QRgb color);
+
+    // Labels and groups
+    virtual void setLabelStyles(ui::Label& label);
+    virtual void setHeadingLabelStyles(ui::Label& label);
+    virtual void setDetailLabelStyles(ui::Label& label);
+    virtual void setLayoutGroupToolbarStyles(ui::LayoutGroup& group);
+
+    // Scrolling
+    virtual void setScrollerStyles(ui::Scroller& scroller);
+    virtual void setSimpleScrollBarStyles(ui::SimpleScrollBar& scrollBar);
+    virtual void setHorizontalSimpleScrollBarThumbStyles(ui::Button& thumb);
+    virtual void setVerticalSimpleScrollBarThumbStyles(ui::Button& thumb);
+    virtual void setScrollContainerStyles(ui::ScrollContainer& container);
+    virtual void setToolbarScrollContainerStyles(ui::ScrollContainer& container);
+    static std::unique_ptr<ui::SimpleScrollBar> scrollBarFactory(ui::Direction direction);
+
+    // Headers
+    virtual void setHeaderStyles(ui::Header& header);
+    void setHeaderWithoutBackgroundStyles(ui::Header& header);
+    virtual void setHeaderWithoutBackgroundStyles(ui::Header& header, HeaderSkin skin,
+                                                  HeaderTitle title = HeaderTitle::Light);
+    virtual void setHeaderWithShadowStyles(ui::Header& header);
+    virtual void setBasePanelScreenHeaderStyles(ui::Header& header);
+    virtual void setPanelScreenHeaderStyles(ui::Header& header);
+    virtual void setPanelScreenHeaderWithShadowStyles(ui::Header& header);
+
+    // Panels and drawers
+    virtual void setBasePanelStyles(ui::ScrollContainer& panel);
+    virtual void setPanelWithPaddingStyles(ui::Panel& panel);
+    virtual void setPanelWithShadowStyles(ui::Panel& panel);
+    virtual void setDrawersStyles(ui::Drawers& drawers);
+
+    // Pop-ups
+    virtual void setAlertStyles(ui::Alert& alert);
+    virtual void setAlertHeaderStyles(ui::Header& header);
+    virtual void setButtonGroupStyles(ui::ButtonGroup& group);
+    virtual void setAlertButtonGroupStyles(ui::ButtonGroup& group);
+    virtual void setCalloutStyles(ui::Callout& callout);
+    virtual std::unique_ptr<ui::DisplayObject> popUpOverlayFactory();
+
+    static inline std::optional<display::TextureAtlas> mAtlas;
+
+    static inline int mSmallPaddingSize;
+    static inline int mRegularPaddingSize;
+    static inline int mTrackSize;
+    static inline int mSmallerControlSize;
+    static inline int mControlSize;
+    static inline int mLargeControlSize;
+    static inline int mWideControlSize;
+    static inline int mHeaderSize;
+    static inline int mHeaderShadowSize;
+
+    static inline int mSmallFontSize;
+    static inline int mRegularFontSize;
+    static inline int mLargeFontSize;
+    static inline int mExtraLargeFontSize;
+
+    static inline ui::TextFormat mLightRegularTF;
+    static inline ui::TextFormat mLightRegularDisabledTF;
+    static inline ui::TextFormat mLightRegularSmallTF;
+    static inline ui::TextFormat mLightRegularSmallDisabledTF;
+    static inline ui::TextFormat mLightBoldTF;
+    static inline ui::TextFormat mLightBoldLargeTF;
+    static inline ui::TextFormat mLightBoldLargeDisabledTF;
+    static inline ui::TextFormat mDarkRegularTF;
+    static inline ui::TextFormat mDarkBoldLargeTF;
+    static inline ui::TextFormat mAccentBoldTF;
+    static inline ui::TextFormat mAccentBoldExtraLargeTF;
+    static inline ui::TextFormat mAccentBoldExtraLargeDisabledTF;
+    static inline ui::TextFormat mAccentRegularTF;
+    static inline ui::TextFormat mAccentRegularDisabledTF;
+    static inline ui::TextFormat mTabUpTF;
+};
+
+} // namespace tavolin

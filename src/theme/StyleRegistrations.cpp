@@ -1,0 +1,65 @@
+#include "theme/BaseTavolinMobileTheme.h"
+#include "ui/controls/ButtonGroup.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/ToggleButton.h"
+#include "ui/navigation/Drawers.h"
+#include "ui/navigation/PanelScreen.h"
+#include "ui/popups/Alert.h"
+#include "ui/popups/Callout.h"
+
+namespace tavolin {
+
+void BaseTavolinMobileTheme::initializeStyleProviders()
+{
+    using namespace ui;
+    using Theme = BaseTavolinMobileTheme;
+
+    registerStyle<Alert>(DEFAULT_STYLE, &Theme::setAlertStyles);
+    registerStyle<ButtonGroup>(ALERT_BUTTON_GROUP_VARIANT, &Theme::setAlertButtonGroupStyles);
+    registerStyle<Button>(THEME_STYLE_NAME_ALERT_BUTTON_GROUP_BUTTON,
+                          &Theme::setAlertButtonGroupButtonStyles);
+    registerStyle<Header>(THEME_STYLE_NAME_ALERT_HEADER, &Theme::setAlertHeaderStyles);
+    registerStyle<Button>(DEFAULT_STYLE, &Theme::setButtonStyles);
+    registerStyle<Button>(QUIET_BUTTON_VARIANT, &Theme::setPrimaryQuietButtonStyles);
+    registerStyle<Button>(THEME_STYLE_NAME_BUTTON_ACCENT_QUIET, &Theme::setAccentQuietButtonStyles);
+    registerStyle<Button>(THEME_STYLE_NAME_BUTTON_HEADER_QUIET, &Theme::setHeaderQuietButtonStyles);
+    registerStyle<Button>(THEME_STYLE_NAME_BUTTON_HEADER_QUIET_ICON_ONLY,
+                          &Theme::setHeaderQuietButtonIconOnlyStyles);
+    registerStyle<Button>(THEME_STYLE_NAME_BUTTON_ACCENT, &Theme::setAccentButtonStyles);
+    registerStyle<Button>(THEME_STYLE_NAME_CALL_TO_ACTION_BUTTON_ACCENT,
+                          &Theme::setCallToActionAccentButtonStyles);
+    registerStyle<Button>(CALL_TO_ACTION_BUTTON_VARIANT, &Theme::setCallToActionPrimaryButtonStyles);
+    registerStyle<Button>(BACK_BUTTON_VARIANT, &Theme::setBackButtonStyles);
+    registerStyle<Button>(FORWARD_BUTTON_VARIANT, &Theme::setForwardButtonStyles);
+    registerStyle<ToggleButton>(DEFAULT_STYLE, &Theme::setButtonStyles);
+    registerStyle<ToggleButton>(QUIET_BUTTON_VARIANT, &Theme::setPrimaryQuietButtonStyles);
+    registerStyle<ToggleButton>(THEME_STYLE_NAME_BUTTON_ACCENT_QUIET, &Theme::setAccentQuietButtonStyles);
+    registerStyle<ButtonGroup>(DEFAULT_STYLE, &Theme::setButtonGroupStyles);
+    registerStyle<Button>(BUTTON_GROUP_BUTTON_VARIANT, &Theme::setButtonStyles);
+    registerStyle<ToggleButton>(BUTTON_GROUP_BUTTON_VARIANT, &Theme::setButtonStyles);
+    registerStyle<Callout>(DEFAULT_STYLE, &Theme::setCalloutStyles);
+    registerStyle<Drawers>(DEFAULT_STYLE, &Theme::setDrawersStyles);
+    registerStyle<Header>(DEFAULT_STYLE, &Theme::setHeaderStyles);
+    registerStyle<Label>(DEFAULT_STYLE, &Theme::setLabelStyles);
+    registerStyle<Label>(HEADING_LABEL_VARIANT, &Theme::setHeadingLabelStyles);
+    registerStyle<Label>(DETAIL_LABEL_VARIANT, &Theme::setDetailLabelStyles);
+    registerStyle<LayoutGroup>(TOOLBAR_GROUP_VARIANT, &Theme::setLayoutGroupToolbarStyles);
+    registerStyle<Panel>(DEFAULT_STYLE, &Theme::setPanelWithPaddingStyles);
+    registerStyle<Panel>(THEME_STYLE_NAME_HEADER_WITH_SHADOW, &Theme::setPanelWithShadowStyles);
+    registerStyle<Panel>(THEME_STYLE_NAME_PANEL_WITHOUT_PADDING, &Theme::setBasePanelStyles);
+    registerStyle<Header>(PANEL_HEADER_VARIANT, &Theme::setHeaderWithoutBackgroundStyles);
+    registerStyle<PanelScreen>(DEFAULT_STYLE, &Theme::setPanelWithPaddingStyles);
+    registerStyle<PanelScreen>(THEME_STYLE_NAME_PANEL_WITHOUT_PADDING, &Theme::setBasePanelStyles);
+    registerStyle<PanelScreen>(THEME_STYLE_NAME_HEADER_WITH_SHADOW, &Theme::setPanelWithShadowStyles);
+    registerStyle<Header>(PANEL_SCREEN_HEADER_VARIANT, &Theme::setPanelScreenHeaderStyles);
+    registerStyle<Header>(THEME_STYLE_NAME_HEADER_WITH_SHADOW, &Theme::setPanelScreenHeaderWithShadowStyles);
+    registerStyle<ScrollContainer>(DEFAULT_STYLE, &Theme::setScrollContainerStyles);
+    registerStyle<ScrollContainer>(TOOLBAR_SCROLL_CONTAINER_VARIANT, &Theme::setToolbarScrollContainerStyles);
+    registerStyle<SimpleScrollBar>(DEFAULT_STYLE, &Theme::setSimpleScrollBarStyles);
+    registerStyle<Button>(THEME_STYLE_NAME_VERTICAL_SIMPLE_SCROLL_BAR_THUMB,
+                          &Theme::setVerticalSimpleScrollBarThumbStyles);
+    registerStyle<Button>(THEME_STYLE_NAME_HORIZONTAL_SIMPLE_SCROLL_BAR_THUMB,
+                          &Theme::setHorizontalSimpleScrollBarThumbStyles);
+}
+
+} // namespace tavolin

@@ -1,0 +1,38 @@
+#include "display/Image.h"
+#include "theme/BaseTavolinMobileTheme.h"
+#include "ui/navigation/Drawers.h"
+
+namespace tavolin {
+
+void BaseTavolinMobileTheme::setBasePanelStyles(ui::ScrollContainer& panel)
+{
+    setScrollerStyles(panel);
+    panel.setPaddingLeft(0);
+    panel.setPaddingRight(0);
+    panel.setPaddingBottom(0);
+    panel.setBackgroundSkin(
+        std::make_unique<display::Image>(mBackgroundPlainTexture, BACKGROUND_SCALE9_GRID));
+}
+
+void BaseTavolinMobileTheme::setPanelWithPaddingStyles(ui::Panel& panel)
+{
+    setBasePanelStyles(panel);
+    panel.setPaddingTop(0);
+    panel.setPaddingLeft(mSmallPaddingSize);
+    panel.setPaddingRight(mSmallPaddingSize);
+}
+
+void BaseTavolinMobileTheme::setPanelWithShadowStyles(ui::Panel& panel)
+{
+    setPanelWithPaddingStyles(panel);
+    panel.setCustomHeaderStyleName(THEME_STYLE_NAME_HEADER_WITH_SHADOW);
+    panel.setPaddingTop(-HEADER_SHADOW_DEPTH);
+}
+
+void BaseTavolinMobileTheme::setDrawersStyles(ui::Drawers& drawers)
+{
+    drawers.setOverlaySkin(
+        std::make_unique<display::Image>(mBackgroundDrawersTexture, BACKGROUND_SCALE9_GRID));
+}
+
+} // namespace tavolin
