@@ -74,7 +74,7 @@ void Faults::holdNext(QAnyStringView route)
 void Faults::addHold(QAnyStringView route, int vacancies)
 {
     const std::scoped_lock lock(_mutex);
-    _holds.push_front(std::make_shared<Hold>(route.toString(), vacancies));
+    _holds.push_front(std::make_shared<Hold>(Hold{route.toString(), vacancies}));
 }
 
 void Faults::release(QAnyStringView route)

@@ -21,7 +21,7 @@ QByteArray event(const QByteArray& type, QByteArray data)
 Reply Relay::listen(const QString& device)
 {
     const QByteArray token = QCryptographicHash::hash(device.toUtf8(), QCryptographicHash::Sha256).toHex();
-    const auto stream = std::make_shared<Stream>(QString::fromLatin1(token), event("token", token));
+    const auto stream = std::make_shared<Stream>(Stream{QString::fromLatin1(token), event("token", token)});
     const std::scoped_lock lock(_mutex);
     _streams.removeIf([](const auto& other) { return other.expired(); });
     _streams.append(stream);

@@ -9,7 +9,7 @@ namespace standin {
 
 Server::Server(const ServerOptions& options)
     : _port(options.port)
-    , _world(std::make_unique<World>(Accounts(options.stateFile)))
+    , _world(new World{Accounts(options.stateFile)})
 {
     start();
 }

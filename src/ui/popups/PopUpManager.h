@@ -16,7 +16,7 @@ public:
     enum class Backdrop { Dimmed, Clear };
 
     struct Options {
-        Backdrop backdrop = Backdrop::Dimmed;
+        Backdrop backdrop; ///< Dimmed unless it is given.
         Placement
             placement; ///< Centred at its preferred size when empty. Asked again when that size changes.
         std::function<void()> onDismiss; ///< For a tap outside and the back key; without it they do nothing.

@@ -158,7 +158,7 @@ Account* Accounts::withToken(const QString& token)
 Account& Accounts::add(const QJsonObject& profile)
 {
     const QString name = profile[u"email"].toString().section(u'@', 0, 0);
-    return _accounts.emplace_back(name + QString::number(_accounts.size() + 1), profile);
+    return _accounts.emplace_back(Account{name + QString::number(_accounts.size() + 1), profile});
 }
 
 void Accounts::load()
