@@ -1,0 +1,49 @@
+#include "app/LaunchImage.h"
+
+#include "app/LaunchImageFile.h"
+#include "display/Image.h"
+#include "ui/layouts/AnchorLayout.h"
+
+#include <QFile>
+#include <QQuickWindow>
+
+namespace tavolin {
+
+std::unique_ptr<LaunchImage> LaunchImage::load(const platform::Device& device, const QWindow& window)
+{
+    const std::optional<QString> name = device.isIos()
+        ? launchImageForResolution(device.screenResolution())
+        : launchImageForStageWidth(qRound(window.width() * window.devicePixelRatio()));
+    if (!name)
+        return nullptr;
+    QFile file(device.applicationFolder().filePath(*name));
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const ui::LayoutData centered{.horizontalCenter = 0, .verticalCenter = 0};
+    return std::make_unique<LaunchImage>(file.readAll(), device.isIos() ? ui::LayoutData() : centered);
+}
+
+LaunchImage::LaunchImage(const QByteArray& file, const ui::LayoutData& position)
+    : LayoutGroup(std::make_shared<ui::AnchorLayout>())
+{
+    const auto picture = std::make_shared<QImage>();
+    _decoder.reset(QThread::create([file, picture] { picture->loadFromData(file); }));
+    connect(_decoder.get(), &QThread::finished, this,
+            [this, picture, position] { show(*picture, position); });
+    _decoder->start();
+}
+
+void LaunchImage::show(const QImage& picture, const ui::LayoutData& position)
+{
+    if (picture.isNull()) {
+        emit shown();
+        return;
+    }
+    const qreal scale = window()->devicePixelRatio();
+    auto* image = add<display::Image>(ui::Texture(picture, scale));
+    image->setExplicitSize(picture.width() / scale, picture.height() / scale);
+    image->setLayoutData(position);
+    connect(window(), &QQuickWindow::frameSwapped, this, &LaunchImage::shown, Qt::QueuedConnection);
+}
+
+} // namespace tavolin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Device.h"
+#include "ui/controls/LayoutGroup.h"
+
+#include <QThread>
+
+namespace tavolin {
+
+/// The picture that covers the stage while the application loads, one of its pixels to one of the device's.
+class LaunchImage : public ui::LayoutGroup {
+    Q_OBJECT
+public:
+    /// Null when no file suits the device, or that file is missing.
+    static std::unique_ptr<LaunchImage> load(const platform::Device& device, const QWindow& window);
+
+    /// Starts decoding the file's content, off the UI thread.
+    LaunchImage(const QByteArray& file, const ui::LayoutData& position);
+
+signals:
+    /// The picture has reached the screen, or never will.
+    void shown();
+
+private:
+    void show(const QImage& picture, const ui::LayoutData& position);
+
+    std::unique_ptr<QThread> _decoder; ///< Waits for the end of its work when it is destroyed.
+};
+
+} // namespace tavolin

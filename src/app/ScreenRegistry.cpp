@@ -1,0 +1,69 @@
+// Every screen of the application, and what its event types lead to. A row that does not say otherwise pops
+// on "complete", slides in from the right and slides out again.
+
+#include "app/Main.h"
+#include "app/ScreenID.h"
+#include "screens/shell/HomeScreen.h"
+#include "screens/shell/HomeSettingsScreen.h"
+#include "screens/shell/SettingsFilterScreen.h"
+
+namespace tavolin {
+
+namespace {
+
+using display::Seconds;
+using ui::makeScreen;
+using ui::Side;
+using ui::Transition;
+
+constexpr Transition SLIDE_LEFT{Transition::Kind::Slide, Side::Left, Seconds(0.2)};
+constexpr Transition SLIDE_RIGHT{Transition::Kind::Slide, Side::Right, Seconds(0.2)};
+constexpr Transition COVER_FROM_BELOW{Transition::Kind::Cover, Side::Top, Seconds(0.2)};
+constexpr Transition REVEAL_DOWNWARDS{Transition::Kind::Reveal, Side::Bottom, Seconds(0.2)};
+constexpr Transition COVER_FROM_ABOVE{Transition::Kind::Cover, Side::Bottom, Seconds(0.5)};
+constexpr Transition REVEAL_UPWARDS{Transition::Kind::Reveal, Side::Top, Seconds(0.5)};
+
+} // namespace
+
+void Main::registerScreens()
+{
+    using namespace ScreenID;
+    const auto call = [this](void (Main::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    const auto add = [this](const QStringList& ids, const ui::ScreenStackEntry& entry) {
+        _navigator->addScreen(ids, entry);
+    };
+    _navigator->setDefaultTransitions(SLIDE_LEFT, SLIDE_RIGHT);
+
+    // Home and settings.
+    add({HOME},
+        {.create = makeScreen<HomeScreen>,
+         .pushEvents = {{HomeScreen::SHOW_EXPLORE, EXPLORE},
+                        {HomeScreen::SHOW_HOME_ACCOUNTS, HOME_ACCOUNTS},
+                        {HomeScreen::SHOW_HOME_MY_CARDS, HOME_MY_CARDS},
+                        {HomeScreen::SHOW_HOME_SETTINGS, HOME_SETTINGS}}});
+    add({HOME_SETTINGS},
+        {.create = makeScreen<HomeSettingsScreen>,
+         .pushTransition = COVER_FROM_BELOW,
+         .popTransition = REVEAL_DOWNWARDS});
+    add({SETTINGS},
+        {.create = makeScreen<SettingsScreen>,
+         .functionEvents = {{BACK_HOME_SCREEN, call(&Main::backHomeScreen)}}});
+    add({SETTINGS_FILTER},
+        {.create = makeScreen<SettingsFilterScreen>,
+         .pushTransition = COVER_FROM_ABOVE,
+         .popTransition = REVEAL_UPWARDS});
+
+    // Exploring.
+
+    // Offers and lounges.
+
+    // Notifications.
+
+    // Cards.
+
+    // Account.
+
+    // Support.
+}
+
+} // namespace tavolin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "screens/IconButtons.h"
+#include "screens/ScreenEvents.h"
+
+namespace tavolin {
+
+/// The base of pushed screens, whose header holds a back chevron. The theme styles its subclasses too.
+class ChildBaseScreen : public ui::PanelScreen {
+    Q_OBJECT
+protected:
+    void initialize() override;
+    virtual std::unique_ptr<ui::Header> customHeaderFactory();
+
+    /// For the back key and the chevron alike.
+    virtual void onBackButton();
+
+    /// The chevron, for a subclass that builds its own header.
+    IconAction backButton();
+};
+
+} // namespace tavolin

@@ -1,0 +1,37 @@
+#include "screens/LoadingAnimation.h"
+
+#include "data/EmbeddedAssets.h"
+
+using namespace Qt::StringLiterals;
+
+namespace tavolin {
+
+constexpr qreal FRAMES_PER_SECOND = 15;
+
+LoadingAnimation::LoadingAnimation(qreal side)
+    : MovieClip(EmbeddedAssets::getAtlas().getTextures(u"loader/loader_"_s), FRAMES_PER_SECOND)
+{
+    setExplicitSize(side, side);
+    setLayoutData({.horizontalCenter = 0, .verticalCenter = 0});
+}
+
+void LoadingAnimation::standOnMiddleLine()
+{
+    setLayoutData({.top = display::stageHeight(0.5) - preferredSize().height(), .horizontalCenter = 0});
+}
+
+void LoadingAnimation::showLoading()
+{
+    setVisible(true);
+    setIncludeInLayout(true);
+    play();
+}
+
+void LoadingAnimation::hideLoading()
+{
+    stop();
+    setVisible(false);
+    setIncludeInLayout(false);
+}
+
+} // namespace tavolin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "display/MovieClip.h"
+#include "display/Stage.h"
+
+namespace tavolin {
+
+/// The square animation that a screen shows while its request runs. An anchor layout centres it.
+class LoadingAnimation : public display::MovieClip {
+    Q_OBJECT
+public:
+    explicit LoadingAnimation(qreal side = display::stageWidth(0.25));
+
+    /// In an anchor layout, puts its lower edge half the stage's height down.
+    void standOnMiddleLine();
+
+    void showLoading();
+
+    /// Stops it and takes it out of its layout.
+    void hideLoading();
+};
+
+} // namespace tavolin

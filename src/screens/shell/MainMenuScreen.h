@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/controls/ListOf.h"
+#include "ui/navigation/PanelScreen.h"
+
+namespace tavolin {
+
+/// The main menu, in the left drawer. Exactly one item is selected, and it names the root screen.
+class MainMenuScreen : public ui::PanelScreen {
+    Q_OBJECT
+public:
+    /// The items that are chosen or changed from outside, by their place in the menu.
+    enum class Item { Home = 0, Notifications = 3, Logout = 6 };
+
+    QString selectedScreenID() const { return _list->selectedItem()->screen; }
+    void select(Item item) { _list->setSelectedIndex(static_cast<int>(item)); }
+
+    void setNotificationBadge(int count);
+
+    /// The menu holds at most one.
+    void addLogoutItem();
+    void removeLogoutItem();
+
+signals:
+    void changed();
+
+protected:
+    void initialize() override;
+
+private:
+    struct MenuItem {
+        QString label;
+        QString screen;
+        ui::Texture icon;
+        int badge = 0;
+    };
+
+    static QList<MenuItem> fixedItems();
+    static void showItem(ui::ItemRenderer& row, const MenuItem& item);
+    void addList();
+
+    ui::ListOf<MenuItem>* _list = nullptr;
+};
+
+} // namespace tavolin

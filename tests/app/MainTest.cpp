@@ -1,0 +1,117 @@
+#include "app/Main.h"
+#include "support/AppTest.h"
+#include "ui/controls/ToggleSwitch.h"
+
+using namespace Qt::StringLiterals;
+using namespace tavolin;
+
+namespace {
+
+using MainMenu = test::AppTest;
+
+class Settings : public test::AppTest {
+protected:
+    QString storedRow()
+    {
+        return app.sql("SELECT country, distance_unit, notifications FROM settings").value(0);
+    }
+
+    test::App& openDrawer()
+    {
+        app.activeScreen()->dispatchEvent(u"showSettingsDrawer"_s);
+        app.settle();
+        return app;
+    }
+};
+
+TEST_F(MainMenu, ChoiceBecomesTheRootAndBackLeadsHome)
+{
+    app.start().goTo("Settings");
+    EXPECT_EQ(app.screen(), u"settings"_s);
+    EXPECT_FALSE(app.showsNow("Contact Us"));
+    EXPECT_EQ(app.back().screen(), u"home"_s);
+
+    const QPointer home = app.activeScreen();
+    app.back().goTo("Home");
+    EXPECT_EQ(app.activeScreen(), home.data());
+    EXPECT_TRUE(app.showsNow("Contact Us"));
+    EXPECT_FALSE(app.tap(QPointF(300, 640)).showsNow("Contact Us"));
+    EXPECT_EQ(app.screen(), u"home"_s);
+}
+
+TEST_F(MainMenu, HoldsAtMostOneLogoutItem)
+{
+    app.signIn(standin::userWithOneCard).top<Main>()->loginCompleteHandler();
+    EXPECT_EQ(app.openMenu().texts().count(u"Logout"_s), 1);
+}
+
+TEST_F(MainMenu, UnreadCountShowsOnHomeInTheMenuAndOnTheIcon)
+{
+    app.store({.id = 1}).store({.id = 2}).start();
+    EXPECT_TRUE(app.showsNow("2"));
+    EXPECT_EQ(app.openMenu().texts().count(u"2"_s), 2);
+    EXPECT_EQ(phone.push.badge, 2);
+
+    app.sql("UPDATE notifications SET status = 0");
+    app.top<Main>()->updateNotificationBadge();
+    ASSERT_TRUE(app.eventually([&] { return phone.push.badge == 0; }));
+    EXPECT_FALSE(app.showsNow("2") || app.showsNow("0"));
+}
+
+TEST_F(MainMenu, ReceivedNotificationIsCountedAndLeavesTheCurrentScreen)
+{
+    app.start().goTo("Settings").openMenu().deliver({.title = u"New offer"_s});
+    EXPECT_NE(app.screen(), u"settings"_s);
+    EXPECT_FALSE(app.showsNow("Contact Us"));
+    EXPECT_EQ(phone.push.badge, 1);
+}
+
+TEST_F(Settings, DoneStoresPostsAndReportsAfterTheScreenHasGone)
+{
+    app.start().tap("Settings").choose("Country", "Oman").choose("Distance Units", "Miles");
+    app.tap(&app.captioned<ui::ToggleSwitch>("Notifications")).tap("Done");
+    EXPECT_EQ(app.screen(), u"home"_s);
+    EXPECT_TRUE(app.showsToast("Settings saved successfully"));
+    EXPECT_EQ(storedRow(), u"OM|mi|0"_s);
+    EXPECT_TRUE(
+        app.eventually([&] { return app.lastRequest("POST */device/fcm/").json()[u"active"] == false; }));
+
+    app.start().goTo("Settings");
+    EXPECT_EQ(app.chosen("Country"), u"Oman"_s);
+    EXPECT_EQ(app.chosen("Distance Units"), u"Miles"_s);
+    EXPECT_FALSE(app.captioned<ui::ToggleSwitch>("Notifications").isSelected());
+    EXPECT_EQ(app.tap("Done").screen(), u"settings"_s);
+}
+
+TEST_F(Settings, UnknownStoredValuesAskForACountryAndFallBackToKilometres)
+{
+    app.sql(
+        "INSERT INTO settings (id, country, distance_unit, notifications) VALUES (1, 'ZZ', 'leagues', 1)");
+    app.start().goTo("Settings").tap("Done");
+    ASSERT_TRUE(app.showsAlert("Please select a country"));
+    EXPECT_EQ(app.back().screen(), u"settings"_s);
+    EXPECT_EQ(storedRow(), u"ZZ|leagues|1"_s);
+    app.tap("Ok").choose("Country", "Qatar").tap("Done");
+    EXPECT_EQ(storedRow(), u"QA|km|1"_s);
+}
+
+TEST_F(Settings, BackClosesAnOpenPickerBeforeTheScreen)
+{
+    app.start().tap("Settings").tap("Kilometers").back();
+    EXPECT_FALSE(app.showsNow("Miles"));
+    EXPECT_EQ(app.screen(), u"homeSettings"_s);
+    EXPECT_EQ(app.back().screen(), u"home"_s);
+}
+
+TEST_F(Settings, DrawerSavesOnlyOnDoneAndIsRefilledWhenItOpens)
+{
+    app.start();
+    openDrawer().choose("Country", "Oman").tap("Close");
+    EXPECT_FALSE(app.showsNow("Done"));
+    EXPECT_EQ(openDrawer().chosen("Country"), u"United Arab Emirates"_s);
+    app.choose("Country", "Qatar").tap("Done");
+    EXPECT_FALSE(app.showsNow("Done"));
+    EXPECT_EQ(storedRow(), u"QA|km|1"_s);
+}
+
+} // namespace
