@@ -46,7 +46,6 @@ protected:
     /// A tap has ended on the button.
     virtual void trigger();
     bool isPressed() const { return _pressed; }
-    qreal leastGap() const;
 
     void commit() override;
     QSizeF measureContent(Length width) override;
@@ -58,6 +57,7 @@ private:
     bool isStacked() const;
     QSizeF iconSize() const;
     QSizeF labelSize(Length contentWidth) const;
+    qreal leastGap() const;
     void setPressed(bool pressed);
 
     QString _label;

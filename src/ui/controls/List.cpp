@@ -79,6 +79,7 @@ PullView* List::setTopPullView(std::unique_ptr<DisplayObject> view)
 {
     // A list that is too short to scroll can be pulled all the same.
     setVerticalScrollPolicy(ScrollPolicy::On);
+    setElasticEdges(true);
     _pullView = new PullView(this, flickable(), canvas()->attach(std::move(view)));
     invalidateLayout();
     return _pullView;
@@ -122,8 +123,6 @@ int List::indexShownBy(int row) const
 
 std::unique_ptr<ListRow> List::makeRow(int kind)
 {
-    // Rows are made during a layout, which may run inside a style function.
-    const display::AuthorScope scope(display::Author::Screen);
     std::unique_ptr<ListRow> row = createRow(kind);
     row->_owner = this;
     if (!_rowStyleName->isEmpty())

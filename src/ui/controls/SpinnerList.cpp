@@ -27,7 +27,7 @@ SpinnerList::SpinnerList(QStringList texts)
 void SpinnerList::setSelectionOverlaySkin(std::unique_ptr<DisplayObject> skin)
 {
     if (replaceSkin(_overlay, std::move(skin)) && *_overlay)
-        (*_overlay)->setZ(EFFECT_Z);
+        (*_overlay)->setZ(1);
 }
 
 void SpinnerList::stop()

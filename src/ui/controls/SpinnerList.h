@@ -10,7 +10,7 @@ class SpinnerList : public ListOf<QString> {
 public:
     explicit SpinnerList(QStringList texts = {});
 
-    /// Marks the middle row, from behind.
+    /// Lies over the middle row.
     void setSelectionOverlaySkin(std::unique_ptr<DisplayObject> skin);
 
     /// Selects the row that is in the middle now, without waiting for the wheel to rest.

@@ -38,7 +38,7 @@ void TreeItemRenderer::placeIcon(DisplayObject* icon, Disclosure shownFor, const
 /// A leaf keeps the room of the icon, so that the labels of one level stand in line.
 qreal TreeItemRenderer::lead() const
 {
-    return (_depth + 1) * *_indentation + leastGap();
+    return (_depth + 1) * *_indentation;
 }
 
 } // namespace ui
