@@ -11,17 +11,29 @@ class Alert;
 class Button;
 class ButtonGroup;
 class Callout;
+class DateTimeSpinner;
 class Drawers;
+class GroupedList;
+class GroupedListHeaderRenderer;
 class Header;
+class ImageLoader;
+class ItemRenderer;
 class Label;
 class LayoutGroup;
+class List;
 class Panel;
+class PickerList;
 class ScrollContainer;
 class Scroller;
 class SimpleScrollBar;
+class SpinnerList;
+class Tree;
+class TreeItemRenderer;
 } // namespace ui
 
 namespace tavolin {
+
+class FadeImageSkin;
 
 /// The look of every control: palette, sizes, text formats and the style functions, whose families are
 /// defined in styles/. One theme is installed at a time, from its construction until it is disposed of or
@@ -114,6 +126,34 @@ protected:
     virtual void setScrollContainerStyles(ui::ScrollContainer& container);
     virtual void setToolbarScrollContainerStyles(ui::ScrollContainer& container);
     static std::unique_ptr<ui::SimpleScrollBar> scrollBarFactory(ui::Direction direction);
+
+    // Lists
+    virtual void setListStyles(ui::List& list);
+    virtual void setItemRendererStyles(ui::ItemRenderer& row);
+    virtual void setGroupedListStyles(ui::GroupedList& list);
+    virtual void setGroupedListHeaderRendererStyles(ui::GroupedListHeaderRenderer& header);
+    virtual void setGroupedListFooterRendererStyles(ui::GroupedListHeaderRenderer& footer);
+    virtual void setTreeStyles(ui::Tree& tree);
+    virtual void setTreeItemRendererStyles(ui::TreeItemRenderer& row);
+    virtual std::unique_ptr<ui::ImageLoader> imageLoaderFactory();
+    void setBaseItemRendererStyles(ui::ItemRenderer& row);
+
+    // Pickers and wheels
+    virtual void setPickerListStyles(ui::PickerList& picker);
+    virtual void setPickerListButtonStyles(ui::Button& button);
+    virtual void setPickerListListStyles(ui::List& list);
+    virtual void setPickerListItemRendererStyles(ui::ItemRenderer& row);
+    virtual void setAutoCompleteListStyles(ui::List& list);
+    virtual void setSpinnerListStyles(ui::SpinnerList& wheel);
+    virtual void setSpinnerListItemRendererStyles(ui::ItemRenderer& row);
+    virtual void setDateTimeSpinnerStyles(ui::DateTimeSpinner& spinner);
+    virtual void setDateTimeSpinnerListStyles(ui::SpinnerList& wheel);
+    virtual void setDateTimeSpinnerListItemRendererStyles(ui::ItemRenderer& row);
+    void setBaseDropDownListStyles(ui::List& list);
+    void setBaseSpinnerListStyles(ui::SpinnerList& wheel);
+
+    /// Returns the skin that it gave the row; null if the row has brought its own.
+    virtual FadeImageSkin* setBaseDropDownListItemRendererStyles(ui::ItemRenderer& row);
 
     // Headers
     virtual void setHeaderStyles(ui::Header& header);

@@ -1,7 +1,13 @@
 #include "theme/BaseTavolinMobileTheme.h"
 #include "ui/controls/ButtonGroup.h"
+#include "ui/controls/DateTimeSpinner.h"
+#include "ui/controls/GroupedList.h"
+#include "ui/controls/GroupedListItemRenderer.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/PickerList.h"
 #include "ui/controls/ToggleButton.h"
+#include "ui/controls/Tree.h"
+#include "ui/controls/TreeItemRenderer.h"
 #include "ui/navigation/Drawers.h"
 #include "ui/navigation/PanelScreen.h"
 #include "ui/popups/Alert.h"
@@ -19,6 +25,7 @@ void BaseTavolinMobileTheme::initializeStyleProviders()
     registerStyle<Button>(THEME_STYLE_NAME_ALERT_BUTTON_GROUP_BUTTON,
                           &Theme::setAlertButtonGroupButtonStyles);
     registerStyle<Header>(THEME_STYLE_NAME_ALERT_HEADER, &Theme::setAlertHeaderStyles);
+    registerStyle<List>(AUTO_COMPLETE_LIST_VARIANT, &Theme::setAutoCompleteListStyles);
     registerStyle<Button>(DEFAULT_STYLE, &Theme::setButtonStyles);
     registerStyle<Button>(QUIET_BUTTON_VARIANT, &Theme::setPrimaryQuietButtonStyles);
     registerStyle<Button>(THEME_STYLE_NAME_BUTTON_ACCENT_QUIET, &Theme::setAccentQuietButtonStyles);
@@ -38,12 +45,25 @@ void BaseTavolinMobileTheme::initializeStyleProviders()
     registerStyle<Button>(BUTTON_GROUP_BUTTON_VARIANT, &Theme::setButtonStyles);
     registerStyle<ToggleButton>(BUTTON_GROUP_BUTTON_VARIANT, &Theme::setButtonStyles);
     registerStyle<Callout>(DEFAULT_STYLE, &Theme::setCalloutStyles);
+    registerStyle<DateTimeSpinner>(DEFAULT_STYLE, &Theme::setDateTimeSpinnerStyles);
+    registerStyle<SpinnerList>(DATE_TIME_SPINNER_LIST_VARIANT, &Theme::setDateTimeSpinnerListStyles);
+    registerStyle<ItemRenderer>(THEME_STYLE_NAME_DATE_TIME_SPINNER_LIST_ITEM_RENDERER,
+                                &Theme::setDateTimeSpinnerListItemRendererStyles);
     registerStyle<Drawers>(DEFAULT_STYLE, &Theme::setDrawersStyles);
+    registerStyle<GroupedList>(DEFAULT_STYLE, &Theme::setGroupedListStyles);
     registerStyle<Header>(DEFAULT_STYLE, &Theme::setHeaderStyles);
     registerStyle<Label>(DEFAULT_STYLE, &Theme::setLabelStyles);
     registerStyle<Label>(HEADING_LABEL_VARIANT, &Theme::setHeadingLabelStyles);
     registerStyle<Label>(DETAIL_LABEL_VARIANT, &Theme::setDetailLabelStyles);
     registerStyle<LayoutGroup>(TOOLBAR_GROUP_VARIANT, &Theme::setLayoutGroupToolbarStyles);
+    registerStyle<List>(DEFAULT_STYLE, &Theme::setListStyles);
+    registerStyle<ItemRenderer>(DEFAULT_STYLE, &Theme::setItemRendererStyles);
+    registerStyle<GroupedListItemRenderer>(DEFAULT_STYLE, &Theme::setItemRendererStyles);
+    registerStyle<ItemRenderer>(THEME_STYLE_NAME_DROP_DOWN_LIST_ITEM_RENDERER,
+                                &Theme::setPickerListItemRendererStyles);
+    registerStyle<GroupedListHeaderRenderer>(DEFAULT_STYLE, &Theme::setGroupedListHeaderRendererStyles);
+    registerStyle<GroupedListHeaderRenderer>(GROUPED_LIST_FOOTER_RENDERER_VARIANT,
+                                             &Theme::setGroupedListFooterRendererStyles);
     registerStyle<Panel>(DEFAULT_STYLE, &Theme::setPanelWithPaddingStyles);
     registerStyle<Panel>(THEME_STYLE_NAME_HEADER_WITH_SHADOW, &Theme::setPanelWithShadowStyles);
     registerStyle<Panel>(THEME_STYLE_NAME_PANEL_WITHOUT_PADDING, &Theme::setBasePanelStyles);
@@ -53,6 +73,9 @@ void BaseTavolinMobileTheme::initializeStyleProviders()
     registerStyle<PanelScreen>(THEME_STYLE_NAME_HEADER_WITH_SHADOW, &Theme::setPanelWithShadowStyles);
     registerStyle<Header>(PANEL_SCREEN_HEADER_VARIANT, &Theme::setPanelScreenHeaderStyles);
     registerStyle<Header>(THEME_STYLE_NAME_HEADER_WITH_SHADOW, &Theme::setPanelScreenHeaderWithShadowStyles);
+    registerStyle<List>(PICKER_LIST_LIST_VARIANT, &Theme::setPickerListListStyles);
+    registerStyle<PickerList>(DEFAULT_STYLE, &Theme::setPickerListStyles);
+    registerStyle<Button>(PICKER_LIST_BUTTON_VARIANT, &Theme::setPickerListButtonStyles);
     registerStyle<ScrollContainer>(DEFAULT_STYLE, &Theme::setScrollContainerStyles);
     registerStyle<ScrollContainer>(TOOLBAR_SCROLL_CONTAINER_VARIANT, &Theme::setToolbarScrollContainerStyles);
     registerStyle<SimpleScrollBar>(DEFAULT_STYLE, &Theme::setSimpleScrollBarStyles);
@@ -60,6 +83,11 @@ void BaseTavolinMobileTheme::initializeStyleProviders()
                           &Theme::setVerticalSimpleScrollBarThumbStyles);
     registerStyle<Button>(THEME_STYLE_NAME_HORIZONTAL_SIMPLE_SCROLL_BAR_THUMB,
                           &Theme::setHorizontalSimpleScrollBarThumbStyles);
+    registerStyle<SpinnerList>(DEFAULT_STYLE, &Theme::setSpinnerListStyles);
+    registerStyle<ItemRenderer>(THEME_STYLE_NAME_SPINNER_LIST_ITEM_RENDERER,
+                                &Theme::setSpinnerListItemRendererStyles);
+    registerStyle<Tree>(DEFAULT_STYLE, &Theme::setTreeStyles);
+    registerStyle<TreeItemRenderer>(DEFAULT_STYLE, &Theme::setTreeItemRendererStyles);
 }
 
 } // namespace tavolin

@@ -1,0 +1,29 @@
+#include "controls/TvlPickerList.h"
+
+#include "display/Image.h"
+#include "display/Quad.h"
+#include "theme/AppTheme.h"
+
+namespace tavolin {
+
+TvlPickerList::TvlPickerList()
+{
+    button().setBackgroundSkin(makeButtonSkin());
+}
+
+std::unique_ptr<ui::DisplayObject> TvlPickerList::makeButtonSkin()
+{
+    auto skin = std::make_unique<display::Image>(AppTheme::pickerListButtonTexture, QRectF(3.5, 3.5, 10, 10));
+    skin->setExplicitSize(35, 35);
+    skin->setOpacity(0.35);
+    return skin;
+}
+
+std::unique_ptr<ui::ItemRenderer> TvlPickerList::createRow() const
+{
+    auto row = PickerList::createRow();
+    row->setBackgroundSkin(std::make_unique<display::Quad>(40, 40, 0xFFFFFF, 0));
+    return row;
+}
+
+} // namespace tavolin
