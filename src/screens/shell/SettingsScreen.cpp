@@ -1,6 +1,7 @@
 #include "screens/shell/SettingsScreen.h"
 
 #include "app/ScreenID.h"
+#include "controls/PickerListWithFilter.h"
 #include "data/Analytics.h"
 #include "data/Constants.h"
 #include "data/Countries.h"
@@ -10,7 +11,6 @@
 #include "display/Stage.h"
 #include "screens/CaptionedRow.h"
 #include "theme/TavolinMobileThemeIcons.h"
-#include "ui/controls/PickerList.h"
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/native/Dialogs.h"
 #include "ui/popups/Alert.h"
@@ -59,7 +59,7 @@ void SettingsScreen::initialize()
 
 void SettingsScreen::addCountryRow()
 {
-    _countryList = add<CaptionedRow>(u"Country"_s, 0.3)->add<ui::PickerList>();
+    _countryList = add<CaptionedRow>(u"Country"_s, 0.3)->add<PickerListWithFilter>();
     _countryList->setPrompt(u"Select a country"_s);
     _countryList->setExplicitWidth(stageWidth(0.65));
     _countryList->setItems(countryArray());
@@ -73,7 +73,7 @@ void SettingsScreen::addCountryRow()
 
 void SettingsScreen::addDistanceRow()
 {
-    _distanceUnitList = add<CaptionedRow>(u"Distance Units"_s, 0.55)->add<ui::PickerList>();
+    _distanceUnitList = add<CaptionedRow>(u"Distance Units"_s, 0.55)->add<TvlPickerList>();
     _distanceUnitList->setPrompt(u"Select a unit"_s);
     _distanceUnitList->setExplicitWidth(stageWidth(0.4));
     _distanceUnitList->setItems(DISTANCE_UNITS);
