@@ -102,9 +102,9 @@ bool TextInput::eventFilter(QObject*, QEvent* event)
         return false;
     const auto* pointer = static_cast<QPointerEvent*>(event);
     if (pointer->isBeginEvent())
-        _touchedElsewhere = !contains(mapFromScene(pointer->points().first().scenePosition()));
+        _touchedElsewhere = !ownsTouchAt(pointer->points().first().scenePosition());
     else if (pointer->isEndEvent() && std::exchange(_touchedElsewhere, false))
-        _editor->endEditing();
+        endEditing();
     return false;
 }
 

@@ -38,12 +38,16 @@ public:
     void setGap(qreal gap) { change(_gap, gap); }
 
     bool isEditing() const { return _editor->isEditing(); }
+    void endEditing() { _editor->endEditing(); }
 
 signals:
     /// The text has changed, by typing or by `setText`.
     void changed();
 
 protected:
+    /// Whether a touch at this point of the stage lets the editing go on.
+    virtual bool ownsTouchAt(QPointF stagePoint) const { return contains(mapFromScene(stagePoint)); }
+
     void commit() override;
     QSizeF measureContent(Length width) override;
     void layoutContent(const QRectF& area) override;
