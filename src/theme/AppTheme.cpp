@@ -29,6 +29,12 @@ std::unique_ptr<display::Image> picture(const QString& key)
     return std::make_unique<display::Image>(EmbeddedAssets::getAtlas().getTexture(key));
 }
 
+std::unique_ptr<ui::DisplayObject> shrunk(std::unique_ptr<ui::DisplayObject> pageSymbol)
+{
+    pageSymbol->setExplicitSize(6, 6);
+    return pageSymbol;
+}
+
 } // namespace
 
 AppTheme::AppTheme()
@@ -79,6 +85,16 @@ void AppTheme::setHeaderStyles(ui::Header& header)
     header.setBackgroundSkin(std::make_unique<display::Quad>(1, 1, 0xFFFFFF, 0));
     header.setPaddingLeft(mSmallPaddingSize);
     header.setPaddingRight(mSmallPaddingSize);
+}
+
+std::unique_ptr<ui::DisplayObject> AppTheme::pageIndicatorNormalSymbolFactory()
+{
+    return shrunk(TavolinMobileThemeWithIcons::pageIndicatorNormalSymbolFactory());
+}
+
+std::unique_ptr<ui::DisplayObject> AppTheme::pageIndicatorSelectedSymbolFactory()
+{
+    return shrunk(TavolinMobileThemeWithIcons::pageIndicatorSelectedSymbolFactory());
 }
 
 void AppTheme::setScreenStyles(ui::ScrollContainer& screen, std::unique_ptr<ui::DisplayObject> background)

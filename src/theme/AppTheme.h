@@ -30,6 +30,8 @@ private:
     void initializeTextures() override;
     void initializeStyleProviders() override;
     void setHeaderStyles(ui::Header& header) override;
+    std::unique_ptr<ui::DisplayObject> pageIndicatorNormalSymbolFactory() override;
+    std::unique_ptr<ui::DisplayObject> pageIndicatorSelectedSymbolFactory() override;
 
     void setHomeScreenStyles(ui::ScrollContainer& screen);
     void setMainMenuScreenStyles(ui::ScrollContainer& screen);

@@ -11,6 +11,7 @@ class Alert;
 class Button;
 class ButtonGroup;
 class Callout;
+class Check;
 class DateTimeSpinner;
 class Drawers;
 class GroupedList;
@@ -21,12 +22,17 @@ class ItemRenderer;
 class Label;
 class LayoutGroup;
 class List;
+class PageIndicator;
 class Panel;
 class PickerList;
+class Radio;
 class ScrollContainer;
 class Scroller;
 class SimpleScrollBar;
 class SpinnerList;
+class TextArea;
+class TextInput;
+class ToggleSwitch;
 class Tree;
 class TreeItemRenderer;
 } // namespace ui
@@ -117,6 +123,26 @@ protected:
     virtual void setHeadingLabelStyles(ui::Label& label);
     virtual void setDetailLabelStyles(ui::Label& label);
     virtual void setLayoutGroupToolbarStyles(ui::LayoutGroup& group);
+
+    // Text inputs
+    virtual void setTextInputStyles(ui::TextInput& input);
+    virtual void setSearchTextInputStyles(ui::TextInput& input);
+    virtual void setBaseTextInputStyles(ui::TextInput& input);
+    virtual void setTextAreaStyles(ui::TextArea& area);
+    static std::unique_ptr<ui::DisplayObject> textInputSkin(qreal width, qreal height);
+
+    // Toggles and page indicators
+    virtual void setCheckStyles(ui::Check& check);
+    virtual void setRadioStyles(ui::Radio& radio);
+    virtual void setToggleSwitchStyles(ui::ToggleSwitch& toggle);
+    virtual void setToggleSwitchOnTrackStyles(ui::Button& track);
+    virtual void setToggleSwitchOffTrackStyles(ui::Button& track);
+    virtual void setToggleSwitchThumbStyles(ui::Button& thumb);
+    virtual void setPageIndicatorStyles(ui::PageIndicator& indicator);
+    virtual std::unique_ptr<ui::DisplayObject> pageIndicatorNormalSymbolFactory();
+    virtual std::unique_ptr<ui::DisplayObject> pageIndicatorSelectedSymbolFactory();
+    static void setLabelledToggleStyles(ui::Button& toggle);
+    static void setToggleSwitchTrackStyles(ui::Button& track, const ui::Texture& texture);
 
     // Scrolling
     virtual void setScrollerStyles(ui::Scroller& scroller);

@@ -1,11 +1,17 @@
 #include "theme/BaseTavolinMobileTheme.h"
+#include "ui/controls/AutoComplete.h"
 #include "ui/controls/ButtonGroup.h"
+#include "ui/controls/Check.h"
 #include "ui/controls/DateTimeSpinner.h"
 #include "ui/controls/GroupedList.h"
 #include "ui/controls/GroupedListItemRenderer.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/PageIndicator.h"
 #include "ui/controls/PickerList.h"
+#include "ui/controls/Radio.h"
+#include "ui/controls/TextArea.h"
 #include "ui/controls/ToggleButton.h"
+#include "ui/controls/ToggleSwitch.h"
 #include "ui/controls/Tree.h"
 #include "ui/controls/TreeItemRenderer.h"
 #include "ui/navigation/Drawers.h"
@@ -25,6 +31,8 @@ void BaseTavolinMobileTheme::initializeStyleProviders()
     registerStyle<Button>(THEME_STYLE_NAME_ALERT_BUTTON_GROUP_BUTTON,
                           &Theme::setAlertButtonGroupButtonStyles);
     registerStyle<Header>(THEME_STYLE_NAME_ALERT_HEADER, &Theme::setAlertHeaderStyles);
+    registerStyle<AutoComplete>(DEFAULT_STYLE, &Theme::setTextInputStyles);
+    registerStyle<AutoComplete>(SEARCH_TEXT_INPUT_VARIANT, &Theme::setSearchTextInputStyles);
     registerStyle<List>(AUTO_COMPLETE_LIST_VARIANT, &Theme::setAutoCompleteListStyles);
     registerStyle<Button>(DEFAULT_STYLE, &Theme::setButtonStyles);
     registerStyle<Button>(QUIET_BUTTON_VARIANT, &Theme::setPrimaryQuietButtonStyles);
@@ -45,6 +53,7 @@ void BaseTavolinMobileTheme::initializeStyleProviders()
     registerStyle<Button>(BUTTON_GROUP_BUTTON_VARIANT, &Theme::setButtonStyles);
     registerStyle<ToggleButton>(BUTTON_GROUP_BUTTON_VARIANT, &Theme::setButtonStyles);
     registerStyle<Callout>(DEFAULT_STYLE, &Theme::setCalloutStyles);
+    registerStyle<Check>(DEFAULT_STYLE, &Theme::setCheckStyles);
     registerStyle<DateTimeSpinner>(DEFAULT_STYLE, &Theme::setDateTimeSpinnerStyles);
     registerStyle<SpinnerList>(DATE_TIME_SPINNER_LIST_VARIANT, &Theme::setDateTimeSpinnerListStyles);
     registerStyle<ItemRenderer>(THEME_STYLE_NAME_DATE_TIME_SPINNER_LIST_ITEM_RENDERER,
@@ -64,6 +73,7 @@ void BaseTavolinMobileTheme::initializeStyleProviders()
     registerStyle<GroupedListHeaderRenderer>(DEFAULT_STYLE, &Theme::setGroupedListHeaderRendererStyles);
     registerStyle<GroupedListHeaderRenderer>(GROUPED_LIST_FOOTER_RENDERER_VARIANT,
                                              &Theme::setGroupedListFooterRendererStyles);
+    registerStyle<PageIndicator>(DEFAULT_STYLE, &Theme::setPageIndicatorStyles);
     registerStyle<Panel>(DEFAULT_STYLE, &Theme::setPanelWithPaddingStyles);
     registerStyle<Panel>(THEME_STYLE_NAME_HEADER_WITH_SHADOW, &Theme::setPanelWithShadowStyles);
     registerStyle<Panel>(THEME_STYLE_NAME_PANEL_WITHOUT_PADDING, &Theme::setBasePanelStyles);
@@ -76,6 +86,7 @@ void BaseTavolinMobileTheme::initializeStyleProviders()
     registerStyle<List>(PICKER_LIST_LIST_VARIANT, &Theme::setPickerListListStyles);
     registerStyle<PickerList>(DEFAULT_STYLE, &Theme::setPickerListStyles);
     registerStyle<Button>(PICKER_LIST_BUTTON_VARIANT, &Theme::setPickerListButtonStyles);
+    registerStyle<Radio>(DEFAULT_STYLE, &Theme::setRadioStyles);
     registerStyle<ScrollContainer>(DEFAULT_STYLE, &Theme::setScrollContainerStyles);
     registerStyle<ScrollContainer>(TOOLBAR_SCROLL_CONTAINER_VARIANT, &Theme::setToolbarScrollContainerStyles);
     registerStyle<SimpleScrollBar>(DEFAULT_STYLE, &Theme::setSimpleScrollBarStyles);
@@ -86,6 +97,14 @@ void BaseTavolinMobileTheme::initializeStyleProviders()
     registerStyle<SpinnerList>(DEFAULT_STYLE, &Theme::setSpinnerListStyles);
     registerStyle<ItemRenderer>(THEME_STYLE_NAME_SPINNER_LIST_ITEM_RENDERER,
                                 &Theme::setSpinnerListItemRendererStyles);
+    registerStyle<TextInput>(DEFAULT_STYLE, &Theme::setTextInputStyles);
+    registerStyle<TextInput>(SEARCH_TEXT_INPUT_VARIANT, &Theme::setSearchTextInputStyles);
+    registerStyle<TextArea>(DEFAULT_STYLE, &Theme::setTextAreaStyles);
+    registerStyle<Button>(TOGGLE_SWITCH_ON_TRACK_VARIANT, &Theme::setToggleSwitchOnTrackStyles);
+    registerStyle<Button>(TOGGLE_SWITCH_OFF_TRACK_VARIANT, &Theme::setToggleSwitchOffTrackStyles);
+    registerStyle<Button>(TOGGLE_SWITCH_THUMB_VARIANT, &Theme::setToggleSwitchThumbStyles);
+    registerStyle<ToggleButton>(TOGGLE_SWITCH_THUMB_VARIANT, &Theme::setToggleSwitchThumbStyles);
+    registerStyle<ToggleSwitch>(DEFAULT_STYLE, &Theme::setToggleSwitchStyles);
     registerStyle<Tree>(DEFAULT_STYLE, &Theme::setTreeStyles);
     registerStyle<TreeItemRenderer>(DEFAULT_STYLE, &Theme::setTreeItemRendererStyles);
 }

@@ -1,6 +1,7 @@
 #include "theme/ThemeTextures.h"
 
 #include "theme/TextureField.h"
+#include "theme/feedback/PageIndicatorRadialAnimationManager.h"
 #include "theme/feedback/RadialEffectPools.h"
 #include "theme/feedback/ToggleRadialEffectPool.h"
 
@@ -65,6 +66,7 @@ void ThemeTextures::takeTextures(const display::TextureAtlas* atlas)
         {&mGroupedListHeaderTexture, "grouped-list-header"},
         {&mPageIndicatorNormalTexture, "toggle-switch-thumb-off"},
         {&mPageIndicatorSelectedTexture, "toggle-switch-thumb-on"},
+        {&PageIndicatorRadialAnimationManager::mSelectedSymbolTexture, "toggle-switch-thumb-on"},
         {&mPickerListButtonIcon, "picker-list-button-icon"},
         {&mPickerListButtonDisabledIcon, "picker-list-button-disabled-icon"},
         {&mProgressBarFillTexture, "progress-bar-fill"},

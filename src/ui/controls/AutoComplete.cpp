@@ -23,7 +23,8 @@ AutoComplete::~AutoComplete()
 
 bool AutoComplete::ownsTouchAt(QPointF stagePoint) const
 {
-    return TextInput::ownsTouchAt(stagePoint) || (_overlay && _list->contains(_list->mapFromScene(stagePoint)));
+    return TextInput::ownsTouchAt(stagePoint)
+        || (_overlay && _list->contains(_list->mapFromScene(stagePoint)));
 }
 
 void AutoComplete::suggest()
@@ -57,7 +58,8 @@ void AutoComplete::openList()
 void AutoComplete::placeList()
 {
     _list->setExplicitHeight({});
-    const QRectF bounds = dropDownBounds(_list->preferredSize(width()), mapRectToScene(boundingRect()), _overlay->size());
+    const QRectF bounds =
+        dropDownBounds(_list->preferredSize(width()), mapRectToScene(boundingRect()), _overlay->size());
     _list->setExplicitSize(bounds.width(), bounds.height());
     _list->setPosition(bounds.topLeft());
 }

@@ -5,7 +5,8 @@
 
 namespace ui {
 
-/// A text input that, while it is typed in, drops down the suggestions that contain its text. A tap takes one.
+/// A text input that, while it is typed in, drops down the suggestions that contain its text. A tap takes
+/// one.
 class AutoComplete : public TextInput {
     Q_OBJECT
 public:
