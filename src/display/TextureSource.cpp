@@ -5,6 +5,23 @@
 
 namespace display {
 
+namespace {
+
+/// A larger picture may be drawn at a fraction of its size, where without mipmaps it would look ragged.
+constexpr int LARGEST_WITHOUT_MIPMAPS = 128;
+
+QSGTexture* uploadPicture(QQuickWindow* window, const QImage& image)
+{
+    if (std::max(image.width(), image.height()) <= LARGEST_WITHOUT_MIPMAPS)
+        return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
+    QSGTexture* texture = window->createTextureFromImage(image, QQuickWindow::TextureHasMipmaps);
+    if (texture)
+        texture->setMipmapFiltering(QSGTexture::Linear);
+    return texture;
+}
+
+} // namespace
+
 TextureSource::TextureSource(QImage image)
     : _size(image.size())
     , _image(std::move(image))
@@ -24,8 +41,7 @@ std::shared_ptr<QSGTexture> TextureSource::upload(QQuickWindow* window)
     if (texture && _window == window)
         return texture;
 
-    texture.reset(_restore ? window->createTextureFromImage(_restore())
-                           : window->createTextureFromImage(_image, QQuickWindow::TextureCanUseAtlas));
+    texture.reset(_restore ? window->createTextureFromImage(_restore()) : uploadPicture(window, _image));
     if (!texture)
         return nullptr;
     texture->setFiltering(QSGTexture::Linear);

@@ -24,7 +24,7 @@ QImage noise(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     QRandomGenerator().fillRange(reinterpret_cast<quint32*>(image.bits()), qsizetype{width} * height);
-    return image;
+    return image.convertToFormat(QImage::Format_RGB888);
 }
 
 QImage blank(int width, int height)
@@ -156,6 +156,17 @@ TEST_F(ImageLoaders, TheCacheKeepsThePicturesLastShown)
     EXPECT_EQ(requests, 3);
     load(b);
     EXPECT_EQ(requests, 4);
+}
+
+using ImageLoadersOnDisplay = test::StageTest;
+
+TEST_F(ImageLoadersOnDisplay, ALargePictureShownSmallIsSmooth)
+{
+    root->add<ImageLoader>(Texture(noise(800, 800)))->setExplicitWidth(20);
+    user.settle();
+    const QImage shown = stage.grabWindow();
+    for (int x = 2; x < 18; ++x)
+        EXPECT_NEAR(qGreen(shown.pixel(x, 10)), 127, 20) << x;
 }
 
 } // namespace

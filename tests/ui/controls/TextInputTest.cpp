@@ -4,6 +4,7 @@
 
 #include <QInputMethodEvent>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace ui;
@@ -70,6 +71,21 @@ TEST_F(TextInputs, ATapElsewhereOrEnterEndsTheEditing)
     EXPECT_EQ(first->text(), u"a"_s);
     EXPECT_EQ(second->text(), u"b"_s);
     EXPECT_EQ(first->currentState(), State::Up);
+}
+
+TEST_F(TextInputs, ATouchScreenStartsAndEndsTheEditingAsTheMouseDoes)
+{
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto touch = [&](QPoint point) {
+        QTest::touchEvent(&stage, screen.get()).press(0, point);
+        QTest::touchEvent(&stage, screen.get()).release(0, point);
+        user.settle();
+    };
+    const auto* input = addInput(*root, {});
+    touch({50, 20});
+    EXPECT_TRUE(input->isEditing());
+    touch({300, 400});
+    EXPECT_FALSE(input->isEditing());
 }
 
 TEST_F(TextInputs, TheBackKeyStillReachesTheStage)
