@@ -8,6 +8,7 @@
 #include "data/StartupRestore.h"
 #include "data/VersionCheck.h"
 #include "platform/Callbacks.h"
+#include "theme/AppTheme.h"
 #include "theme/TavolinMobileThemeIcons.h"
 #include "ui/popups/Alert.h"
 
@@ -35,7 +36,7 @@ Tavolin::~Tavolin()
 
 void Tavolin::showLaunchImage()
 {
-    _stage.setColor(0x20222A); // The picture's own ground, until it has been decoded.
+    _stage.setColor(AppTheme::COLOR_BACKGROUND_DARK); // The picture's own ground, until it has been decoded.
     if (auto image = LaunchImage::load(Runtime::device(), _stage))
         _launchImage = _stage.add(std::move(image), display::Stage::Layer::Notices);
 }

@@ -9,6 +9,10 @@ namespace tavolin {
 TvlPickerList::TvlPickerList()
 {
     button().setBackgroundSkin(makeButtonSkin());
+
+    // The forms' pickers are narrow, and the arrow has air of its own.
+    button().setPaddingRight(10);
+    button().setMinGap(0);
 }
 
 std::unique_ptr<ui::DisplayObject> TvlPickerList::makeButtonSkin()

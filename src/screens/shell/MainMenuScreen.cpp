@@ -28,6 +28,7 @@ std::unique_ptr<ui::ItemRenderer> createItemRenderer()
 {
     auto row = std::make_unique<ui::ItemRenderer>();
     row->setTextFormat({.font = AppTheme::FONT_NAME, .size = 16, .color = 0x231F20});
+    row->setSelectedTextFormat({.font = AppTheme::FONT_NAME, .size = 16, .color = 0xC42D47});
     row->setBackgroundSkin(std::make_unique<display::Image>(AppTheme::menuListItemRendererTexture));
     row->setGap(0);
     row->setMinAccessoryGap(0); // The longest label and the badge only just fit side by side.

@@ -78,7 +78,7 @@ void Button::layoutContent(const QRectF& area)
     };
 
     // Icon and label stand at the two ends of this box.
-    QSizeF both = measureContent(area.width());
+    QSizeF both = Button::measureContent(area.width());
     if (*_gap == UNBOUNDED && icon() && !_field->text().isEmpty())
         both = both.expandedTo(isStacked() ? QSizeF(0, area.height()) : QSizeF(area.width(), 0));
     const QRectF box = aligned(both, area);

@@ -30,6 +30,22 @@ std::unique_ptr<DisplayObject> makePill()
     return makeRoundedSkin({.radius = CORNER_RADIUS, .fill = 0x3D4150, .rim = 0x666B7E});
 }
 
+std::unique_ptr<Label> makeToast(const QString& message)
+{
+    auto toast = std::make_unique<Label>(message);
+    toast->setWordWrap(true);
+    toast->setBackgroundSkin(makePill());
+    toast->setPadding(11);
+    toast->setPaddingLeft(CORNER_RADIUS);
+    toast->setPaddingRight(CORNER_RADIUS);
+    toast->setTextFormat({.font = toast->currentTextFormat().font,
+                          .size = 16,
+                          .color = 0xFFFFFF,
+                          .horizontalAlign = HorizontalAlign::Center,
+                          .verticalAlign = VerticalAlign::Middle});
+    return toast;
+}
+
 } // namespace
 
 ToastQueue& ToastQueue::onStage()
@@ -41,38 +57,23 @@ ToastQueue& ToastQueue::onStage()
     return *queue;
 }
 
-ToastQueue::ToastQueue()
-    : _toast(attach(std::make_unique<Label>()))
-{
-    _toast->setVisible(false);
-    _toast->setWordWrap(true);
-    _toast->setBackgroundSkin(makePill());
-    _toast->setPadding(11);
-    _toast->setPaddingLeft(CORNER_RADIUS);
-    _toast->setPaddingRight(CORNER_RADIUS);
-    _toast->setTextFormat({.font = _toast->currentTextFormat().font,
-                           .size = 16,
-                           .color = 0xFFFFFF,
-                           .horizontalAlign = HorizontalAlign::Center,
-                           .verticalAlign = VerticalAlign::Middle});
-}
-
 void ToastQueue::add(const QString& message)
 {
     if (message.trimmed().isEmpty())
         return;
     _waiting << message;
     emit added(message);
-    if (!_toast->isVisible())
+    if (!_toast)
         showNext();
 }
 
 void ToastQueue::showNext()
 {
-    _toast->setVisible(!_waiting.isEmpty());
+    if (_toast)
+        std::exchange(_toast, nullptr)->dispose();
     if (_waiting.isEmpty())
         return;
-    _toast->setText(_waiting.takeFirst());
+    _toast = attach(makeToast(_waiting.takeFirst()));
     _toast->setOpacity(0);
     fade(0, 1, [this] {
         display::delayCall(this, readingTime(_toast->text()), [this] { fade(1, 0, [this] { showNext(); }); });
@@ -94,6 +95,8 @@ void ToastQueue::fade(qreal from, qreal to, std::function<void()> onComplete)
 
 void ToastQueue::layout()
 {
+    if (!_toast)
+        return;
     const qreal toastWidth = std::min(_toast->preferredSize().width(), width() - 2 * SIDE_MARGIN);
     const qreal toastHeight = std::min(_toast->preferredSize(toastWidth).height(), height() / 2);
     const qreal bottom = height() - BOTTOM_MARGIN + RISE * (1 - _toast->opacity());

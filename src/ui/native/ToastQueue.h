@@ -12,8 +12,6 @@ public:
     /// The queue of the current stage, made when first asked for.
     static ToastQueue& onStage();
 
-    ToastQueue();
-
     void add(const QString& message);
 
 signals:
@@ -28,7 +26,7 @@ private:
     void fade(qreal from, qreal to, std::function<void()> onComplete);
 
     QStringList _waiting;
-    Label* _toast;
+    Label* _toast = nullptr;
 };
 
 } // namespace ui
