@@ -89,7 +89,7 @@ TEST_F(ListScreenshots, Rows)
                           [](ui::ItemRenderer& row, const QString& label) {
                               row.setLabel(label);
                               row.setItemEnabled(row.index() != 2);
-                              row.index() < 3 ? row.setIconSource(Icons::homeTexture)
+                              row.index() < 3 ? row.setIconSource(Icons::searchTexture)
                                               : row.setIconLabel(u"4."_s);
                               row.index() < 3 ? row.setAccessorySource(Icons::deleteTexture)
                                               : row.setAccessoryLabel(u"12 km"_s);
@@ -122,7 +122,7 @@ TEST_F(ListScreenshots, Pickers)
 TEST_F(ListScreenshots, Wheels)
 {
     put<ui::SpinnerList>({20, 20, 160, 0}, QStringList{u"Kilometers"_s, u"Miles"_s, u"Leagues"_s});
-    put<ui::SpinnerList>({195, 20, 160, 0});
+    put<ui::SpinnerList>({195, 20, 160, 259});
     put<ui::DateTimeSpinner>({20, 320, 335, 0})->setValue(QDateTime({2024, 2, 28}, {9, 30}));
     user.screenshot("controls-wheels");
 }

@@ -9,7 +9,7 @@ namespace ui {
 namespace {
 
 constexpr int VISIBLE_ROWS = 5;
-constexpr qreal FADE_PER_ROW = 0.55;
+constexpr qreal FADE_PER_ROW = 0.62;
 
 } // namespace
 
@@ -51,8 +51,10 @@ QSizeF SpinnerList::measureContent(Length width)
 void SpinnerList::layoutContent(const QRectF& area)
 {
     List::layoutContent(area);
-    if (*_overlay)
-        (*_overlay)->place({area.left(), area.center().y() - rowHeight() / 2, area.width(), rowHeight()});
+    if (!*_overlay)
+        return;
+    (*_overlay)->setVisible(!items().isEmpty());
+    (*_overlay)->place({area.left(), area.center().y() - rowHeight() / 2, area.width(), rowHeight()});
 }
 
 QSizeF SpinnerList::layoutViewport(QSizeF viewport)

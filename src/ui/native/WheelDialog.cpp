@@ -3,6 +3,7 @@
 #include "display/TweenEngine.h"
 #include "ui/controls/Button.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/SpinnerList.h"
 #include "ui/layouts/HorizontalLayout.h"
 #include "ui/layouts/VerticalLayout.h"
 #include "ui/native/RoundedSkin.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr qreal MARGIN = 10;
 constexpr qreal PADDING = 16;
+constexpr qreal ROW_HEIGHT = 44;
 constexpr qreal WIDEST = 420;
 
 QRectF sheetBounds(DisplayObject& sheet, QSizeF stage)
@@ -24,6 +26,21 @@ QRectF sheetBounds(DisplayObject& sheet, QSizeF stage)
     const qreal width = std::min(stage.width() - 2 * MARGIN, WIDEST);
     const qreal height = sheet.preferredSize(width).height();
     return {(stage.width() - width) / 2, stage.height() - MARGIN - height, width, height};
+}
+
+/// Side by side on the sheet, the wheels are to read as one drum with one band across it.
+void stripFrame(SpinnerList& wheel)
+{
+    wheel.setBackgroundSkin(nullptr);
+    wheel.setPadding(0);
+    wheel.setItemRenderer(
+        [] {
+            auto row = std::make_unique<ItemRenderer>();
+            row->setBackgroundSkin(nullptr);
+            row->setExplicitHeight(ROW_HEIGHT);
+            return row;
+        },
+        &ItemRenderer::setLabel);
 }
 
 } // namespace
@@ -47,6 +64,8 @@ WheelDialog::WheelDialog(const Dialogs::Texts& texts, std::unique_ptr<DisplayObj
     setBackgroundSkin(makeRoundedSkin({.radius = 16, .fill = 0x2B2E39, .rim = 0x454A5A}));
     setPadding(PADDING);
     addTitle(texts.title);
+    for (SpinnerList* wheel : wheels->findChildren<SpinnerList*>())
+        stripFrame(*wheel);
     add(std::move(wheels));
     addButtons(texts);
 }
@@ -68,6 +87,7 @@ void WheelDialog::addButtons(const Dialogs::Texts& texts)
     auto* cancel = row->add<Button>(texts.cancel);
     auto* accept = row->add<Button>(texts.accept);
     cancel->addStyleName(QUIET_BUTTON_VARIANT);
+    cancel->setPaddingTop(0);
     for (Button* button : {cancel, accept}) {
         button->setLayoutData({.percentWidth = 50});
         connect(button, &Button::triggered, this, &DisplayObject::dispose);

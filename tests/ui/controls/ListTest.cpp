@@ -187,6 +187,8 @@ TEST_F(ListTest, DisabledRowLeavesItsAccessoryToTakeTaps)
     user.tap("Read");
     EXPECT_EQ(row(0)->currentState(), State::Disabled);
     EXPECT_EQ(user.boundsOf(row(0)->accessory()).right(), 300);
+    row(0)->setHorizontalAlign(HorizontalAlign::Left);
+    EXPECT_EQ(user.boundsOf(user.find("Read")).left(), 0);
     user.tap("Delete");
     EXPECT_EQ(list->items().size(), 1);
     EXPECT_TRUE(taps.isEmpty());
