@@ -3,6 +3,12 @@
 
 #include "app/Main.h"
 #include "app/ScreenID.h"
+#include "screens/account/PrivacyPolicyScreen.h"
+#include "screens/account/TermsConditionsScreen.h"
+#include "screens/offers/LocationMapScreen.h"
+#include "screens/offers/LoungeScreen.h"
+#include "screens/offers/NotificationsOfferScreen.h"
+#include "screens/offers/OfferWebsiteScreen.h"
 #include "screens/shell/HomeScreen.h"
 #include "screens/shell/HomeSettingsScreen.h"
 #include "screens/shell/SettingsFilterScreen.h"
@@ -56,6 +62,17 @@ void Main::registerScreens()
     // Exploring.
 
     // Offers and lounges.
+    const std::map<QString, QString> detailEvents{{OfferScreen::SHOW_LOCATION_MAP, LOCATION_MAP},
+                                                  {OfferScreen::SHOW_WEBSITE, OFFFER_WEBSITE}};
+    add({OFFER}, {.create = makeScreen<OfferScreen>, .pushEvents = detailEvents});
+    add({NOTIFICATIONS_OFFER},
+        {.create = makeScreen<NotificationsOfferScreen>,
+         .pushEvents = detailEvents,
+         .pushTransition = COVER_FROM_ABOVE,
+         .popTransition = REVEAL_UPWARDS});
+    add({LOUNGE}, {.create = makeScreen<LoungeScreen>, .pushEvents = detailEvents});
+    add({OFFFER_WEBSITE}, {.create = makeScreen<OfferWebsiteScreen>});
+    add({LOCATION_MAP}, {.create = makeScreen<LocationMapScreen>});
 
     // Notifications.
 
@@ -64,6 +81,8 @@ void Main::registerScreens()
     // Account.
 
     // Support.
+    add({TERMS_CONDITIONS}, {.create = makeScreen<TermsConditionsScreen>});
+    add({PRIVACY_POLICY}, {.create = makeScreen<PrivacyPolicyScreen>});
 }
 
 } // namespace tavolin

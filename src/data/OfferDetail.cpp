@@ -71,4 +71,14 @@ std::optional<OfferDetail> OfferDetail::fromJson(const QByteArray& body)
     };
 }
 
+QString OfferDetail::cardNames() const
+{
+    QStringList names;
+    for (const EligibleCard& card : cardSet) {
+        if (!card.name.isEmpty())
+            names << card.name;
+    }
+    return names.join(u", ");
+}
+
 } // namespace tavolin

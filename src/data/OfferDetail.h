@@ -42,6 +42,8 @@ struct OfferDetail {
 
     /// Nothing unless the body is a JSON object.
     static std::optional<OfferDetail> fromJson(const QByteArray& body);
+
+    QString cardNames() const;
 };
 
 } // namespace tavolin

@@ -33,15 +33,22 @@ bool WebPage::comesTrue(const Text& condition)
         [&] { return evaluate(u"try { Boolean(%1) } catch { }"_s.arg(condition)) == u"true"; });
 }
 
+void WebPage::waitUntilDrawn()
+{
+    evaluate(R"(
+        var stillFrames = 0;
+        (function count() {
+            stillFrames = document.getAnimations().length ? 0 : stillFrames + 1;
+            if (stillFrames < 10)
+                requestAnimationFrame(count);
+        })())");
+    ASSERT_TRUE(comesTrue("stillFrames == 10"));
+}
+
 void WebPage::tap(const Text& selector)
 {
-    ASSERT_TRUE(
-        comesTrue(u"document.querySelector('%1') && !document.getAnimations().length"_s.arg(selector)));
-
-    // The engine drops input until it has drawn the page.
-    evaluate("window.drawn = false; requestAnimationFrame(() => requestAnimationFrame(() => drawn = true))");
-    ASSERT_TRUE(comesTrue("drawn"));
-
+    ASSERT_TRUE(comesTrue(u"document.querySelector('%1')"_s.arg(selector)));
+    waitUntilDrawn();
     const QString box = u"document.querySelector('%1').getBoundingClientRect()"_s.arg(selector);
     const QPointF center(evaluate(u"%1.x + %1.width / 2"_s.arg(box)).toDouble(),
                          evaluate(u"%1.y + %1.height / 2"_s.arg(box)).toDouble());

@@ -18,7 +18,10 @@ public:
     /// Waits until the script's value is true.
     [[nodiscard]] bool comesTrue(const Text& condition);
 
-    /// Waits for the first element that the selector matches to stand still, and taps it.
+    /// Waits until the page stands still and is on the stage as it is. Until then it takes no input.
+    void waitUntilDrawn();
+
+    /// Waits for the first element that the selector matches, and taps it.
     void tap(const Text& selector);
 
 private:

@@ -24,10 +24,10 @@ QString validityDate(QDate day)
 QUrl websiteAddress(const QString& given)
 {
     static const QRegularExpression scheme(uR"(^\w+:/)"_s);
-    static const QRegularExpression strayPercent(u"%(?![0-9A-Fa-f]{2})"_s);
-    QString address = given.contains(scheme) ? given : u"http://"_s + given;
-    address.replace(strayPercent, u"%25"_s);
-    return QUrl::fromEncoded(QUrl::toPercentEncoding(address, "%!*'();/?:@&=+$,#"));
+    static const QRegularExpression escapedEscape(u"%25(?=[0-9A-Fa-f]{2})"_s);
+    const QString address = given.contains(scheme) ? given : u"http://"_s + given;
+    QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(address, "!*'();/?:@&=+$,#"));
+    return QUrl(encoded.replace(escapedEscape, u"%"_s));
 }
 
 } // namespace tavolin

@@ -24,6 +24,7 @@ public:
 
     void setTitle(const QString& title) { _title->setText(title); }
     void setWordWrap(bool wordWrap) { _title->setWordWrap(wordWrap); }
+    void setMaxTitleWidth(qreal width) { _title->setMaxWidth(width); }
 
     /// A title gives way to the items before it is cut short.
     void setTitleAlign(HorizontalAlign align) { change(_titleAlign, align); }

@@ -1,0 +1,29 @@
+#pragma once
+
+// What the bodies of the offer and lounge screens are built from.
+
+#include "ui/controls/Label.h"
+#include "ui/controls/LayoutGroup.h"
+
+namespace tavolin {
+
+/// The padding of a section, and its usual gap.
+constexpr qreal SECTION_SPACING = 10;
+
+/// What a section's padding leaves of the stage's width.
+qreal sectionWidth();
+
+ui::LayoutGroup* addSection(ui::Container& parent, qreal gap = SECTION_SPACING);
+ui::LayoutGroup* addRow(ui::Container& parent, ui::HorizontalAlign align);
+
+void addSectionHeading(ui::Container& parent, const QString& text);
+ui::Label* addText(ui::Container& parent, const QString& text, const QString& styleName,
+                   qreal width = sectionWidth());
+
+/// In the smallest style; nothing for an empty text.
+void addSmallPrint(ui::Container& parent, const QString& text);
+
+void addHorizontalRule(ui::Container& parent);
+void addVerticalRule(ui::Container& row);
+
+} // namespace tavolin
