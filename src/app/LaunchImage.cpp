@@ -43,7 +43,13 @@ void LaunchImage::show(const QImage& picture, const ui::LayoutData& position)
     auto* image = add<display::Image>(ui::Texture(picture, scale));
     image->setExplicitSize(picture.width() / scale, picture.height() / scale);
     image->setLayoutData(position);
-    connect(window(), &QQuickWindow::frameSwapped, this, &LaunchImage::shown, Qt::QueuedConnection);
+
+    // A frame that is being drawn now does not hold the picture yet; the next to be synchronised does.
+    const auto awaitSwap = [this] {
+        connect(window(), &QQuickWindow::frameSwapped, this, &LaunchImage::shown, Qt::QueuedConnection);
+    };
+    connect(window(), &QQuickWindow::afterSynchronizing, this, awaitSwap,
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
 }
 
 } // namespace tavolin

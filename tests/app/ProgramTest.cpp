@@ -37,13 +37,16 @@ protected:
     QProcess program;
 };
 
-TEST_F(ProgramOnDisplay, StartsItsTasksWithoutKeyringOrLocationService)
+TEST_F(ProgramOnDisplay, StartsItsTasksWithoutKeyringLocationServiceOrWebEngine)
 {
     start(server.address());
     for (const char* route : {"GET /version-android", "POST */device/fcm/", "GET */geocode/json"})
         EXPECT_TRUE(test::waitUntil([&] { return !server.requests(route).isEmpty(); })) << route;
     EXPECT_TRUE(QFile::exists(home.filePath(u"tavolin/tvl291.db"_s)));
-    EXPECT_EQ(program.state(), QProcess::Running);
+
+    QFile libraries(u"/proc/%1/maps"_s.arg(program.processId()));
+    ASSERT_TRUE(libraries.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(libraries.readAll().contains("WebEngine"));
 }
 
 TEST_F(ProgramOnDisplay, RefusesAMalformedAddress)

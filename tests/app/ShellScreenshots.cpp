@@ -1,3 +1,5 @@
+#include "app/LaunchImage.h"
+#include "display/Image.h"
 #include "screens/NoInternetAlert.h"
 #include "support/AppTest.h"
 #include "theme/TavolinMobileThemeIcons.h"
@@ -24,6 +26,13 @@ TEST_F(ShellScreenshots, HomeMenuAndSettings)
     app.back().back();
     app.activeScreen()->dispatchEvent(u"showSettingsDrawer"_s);
     app.screenshot("settings-drawer");
+}
+
+TEST_F(ShellScreenshots, LaunchImage)
+{
+    app.stage.add(tavolin::LaunchImage::load(phone.device, app.stage));
+    ASSERT_TRUE(app.eventually([this] { return app.top<display::Image>(); }));
+    app.screenshot("launch");
 }
 
 TEST_F(ShellScreenshots, Alerts)

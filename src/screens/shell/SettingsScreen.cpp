@@ -52,7 +52,7 @@ void SettingsScreen::initialize()
                   .build());
     addCountryRow();
     addDistanceRow();
-    _notificationsToggle = add<CaptionedRow>(u"Notifications"_s, 0.8)->add<ui::ToggleSwitch>();
+    notificationsToggle = add<CaptionedRow>(u"Notifications"_s, 0.8)->add<ui::ToggleSwitch>();
     connect(add<ui::Button>(u"Done"_s), &ui::Button::triggered, this, &SettingsScreen::save);
     refill();
 }
@@ -91,7 +91,7 @@ void SettingsScreen::refill()
         std::ranges::find(DISTANCE_UNITS, Constants::settingsDistanceUnit, &DistanceUnit::code);
     if (unit != DISTANCE_UNITS.end())
         _distanceUnitList->setSelectedIndex(static_cast<int>(unit - DISTANCE_UNITS.begin()));
-    _notificationsToggle->setSelected(Constants::settingsNotifications != 0);
+    notificationsToggle->setSelected(Constants::settingsNotifications != 0);
 }
 
 void SettingsScreen::save()
@@ -107,7 +107,7 @@ void SettingsScreen::save()
     }
     const SettingsRecord settings{.country = country->code,
                                   .distanceUnit = _distanceUnitList->selectedItem(DISTANCE_UNITS)->code,
-                                  .notifications = _notificationsToggle->isSelected() ? 1 : 0};
+                                  .notifications = notificationsToggle->isSelected() ? 1 : 0};
     settings.save(Runtime::owner(), reportSaved); // The screen may be gone before the write ends.
     PostDeviceId::send();
     dispatchEvent(COMPLETE);

@@ -27,7 +27,7 @@ private:
 
     ui::PickerList* _countryList = nullptr;
     ui::PickerList* _distanceUnitList = nullptr;
-    ui::ToggleSwitch* _notificationsToggle = nullptr;
+    ui::ToggleSwitch* notificationsToggle = nullptr;
 };
 
 } // namespace tavolin

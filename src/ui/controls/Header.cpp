@@ -32,10 +32,11 @@ void Header::commit()
     _row->setOptions({.gap = *_gap, .verticalAlign = VerticalAlign::Middle});
 }
 
+// A title that items push aside keeps its gap from the far edge too.
 qreal Header::roomFor(LayoutGroup* side) const
 {
-    const qreal width = side->preferredSize().width();
-    return width > 0 ? width + *_titleGap : 0;
+    const bool hasItems = !_left->items().empty() || !_right->items().empty();
+    return hasItems ? side->preferredSize().width() + *_titleGap : 0;
 }
 
 QSizeF Header::measureContent(Length width)
