@@ -7,12 +7,19 @@
 namespace tavolin {
 
 TvlPickerList::TvlPickerList()
+    : PickerList(returnDropDownButtonStyle(), hideItemRendererSkin)
 {
-    button().setBackgroundSkin(makeButtonSkin());
+}
+
+std::unique_ptr<ui::Button> TvlPickerList::returnDropDownButtonStyle()
+{
+    auto button = std::make_unique<ui::Button>();
+    button->setBackgroundSkin(makeButtonSkin());
 
     // The forms' pickers are narrow, and the arrow has air of its own.
-    button().setPaddingRight(10);
-    button().setMinGap(0);
+    button->setPaddingRight(10);
+    button->setMinGap(0);
+    return button;
 }
 
 std::unique_ptr<ui::DisplayObject> TvlPickerList::makeButtonSkin()
@@ -23,9 +30,9 @@ std::unique_ptr<ui::DisplayObject> TvlPickerList::makeButtonSkin()
     return skin;
 }
 
-std::unique_ptr<ui::ItemRenderer> TvlPickerList::createRow() const
+std::unique_ptr<ui::ItemRenderer> TvlPickerList::hideItemRendererSkin()
 {
-    auto row = PickerList::createRow();
+    auto row = std::make_unique<ui::ItemRenderer>();
     row->setBackgroundSkin(std::make_unique<display::Quad>(40, 40, 0xFFFFFF, 0));
     return row;
 }

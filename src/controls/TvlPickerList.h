@@ -13,8 +13,9 @@ public:
     /// The skin of a picker's button, for buttons that are to look like one.
     static std::unique_ptr<ui::DisplayObject> makeButtonSkin();
 
-protected:
-    std::unique_ptr<ui::ItemRenderer> createRow() const override;
+private:
+    static std::unique_ptr<ui::Button> returnDropDownButtonStyle();
+    static std::unique_ptr<ui::ItemRenderer> hideItemRendererSkin();
 };
 
 } // namespace tavolin

@@ -7,7 +7,13 @@
 namespace ui {
 
 PickerList::PickerList()
-    : _button(attach(std::make_unique<Button>()))
+    : PickerList(std::make_unique<Button>(), [] { return std::make_unique<ItemRenderer>(); })
+{
+}
+
+PickerList::PickerList(std::unique_ptr<Button> button, RowFactory rowFactory)
+    : _button(attach(std::move(button)))
+    , _rowFactory(std::move(rowFactory))
 {
     _button->addStyleName(PICKER_LIST_BUTTON_VARIANT);
     connect(_button, &Button::triggered, this, &PickerList::openList);
@@ -51,11 +57,6 @@ void PickerList::closeList()
     emit closed();
 }
 
-std::unique_ptr<ItemRenderer> PickerList::createRow() const
-{
-    return std::make_unique<ItemRenderer>();
-}
-
 std::unique_ptr<DisplayObject> PickerList::createPopUp(std::unique_ptr<ListOf<Choice>> list)
 {
     return list;
@@ -80,7 +81,7 @@ std::unique_ptr<ListOf<PickerList::Choice>> PickerList::createList()
 {
     auto list = std::make_unique<ListOf<Choice>>(_choices);
     list->addStyleName(PICKER_LIST_LIST_VARIANT);
-    list->setItemRenderer([this] { return createRow(); },
+    list->setItemRenderer(_rowFactory,
                           [](ItemRenderer& row, const Choice& choice) { row.setLabel(choice.name); });
     list->setTypicalItem({.name = typicalName()});
     if (_listSetUp)

@@ -72,7 +72,9 @@ signals:
     void closed();
 
 protected:
-    virtual std::unique_ptr<ItemRenderer> createRow() const;
+    using RowFactory = std::function<std::unique_ptr<ItemRenderer>()>;
+
+    PickerList(std::unique_ptr<Button> button, RowFactory rowFactory);
 
     /// What is shown as the pop-up: the list, or something that holds it.
     virtual std::unique_ptr<DisplayObject> createPopUp(std::unique_ptr<ListOf<Choice>> list);
@@ -89,6 +91,7 @@ private:
     QRectF popUpBounds(DisplayObject& popUp, QSizeF stage) const;
 
     Button* _button;
+    RowFactory _rowFactory;
     QList<Choice> _choices;
     int _selectedIndex = NO_ITEM;
     QString _prompt;

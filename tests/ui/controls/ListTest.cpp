@@ -219,6 +219,10 @@ TEST_F(ListTest, SwipeTurnsOnePageInsideAScrollingScreen)
     EXPECT_EQ(gallery->pageIndex(), 1);
     EXPECT_EQ(gallery->scrollPosition().x(), 300);
 
+    user.press({290, 100}).moveTo({5, 100}).release();
+    ASSERT_TRUE(user.eventually([&] { return !gallery->isScrolling(); }));
+    EXPECT_EQ(gallery->scrollPosition().x(), 600);
+
     gallery->scrollToPage(4);
     user.settle().drag({290, 100}, {10, 100});
     EXPECT_EQ(boundsOfRow(4).left(), 0);
