@@ -24,4 +24,14 @@ IconAction ChildBaseScreen::backButton()
     return backAction([this] { onBackButton(); });
 }
 
+void ChildBaseScreen::setWholeTitle(const QString& title)
+{
+    setTitle(title);
+    setHeaderFactory([this] {
+        auto header = customHeaderFactory();
+        header->setLongTitleSize(14);
+        return header;
+    });
+}
+
 } // namespace tavolin

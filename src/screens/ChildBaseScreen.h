@@ -17,6 +17,9 @@ protected:
 
     /// The chevron, for a subclass that builds its own header.
     IconAction backButton();
+
+    /// For a title that comes from outside and must be read whole, however long.
+    void setWholeTitle(const QString& title);
 };
 
 } // namespace tavolin

@@ -19,6 +19,7 @@ inline tavolin::BuildSettings settingsFor(const standin::Server& server)
         .analyticsPropertyId = QStringLiteral("UA-123456789-1"),
         .pushUrl = server.address("/push"),
         .mapTilesUrl = server.address("/tiles/{z}/{x}/{y}.png"),
+        .mapAttribution = QStringLiteral("© Tavolin sample map"),
     };
 }
 

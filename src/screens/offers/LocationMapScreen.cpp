@@ -44,7 +44,7 @@ LocationMapScreen::~LocationMapScreen()
 void LocationMapScreen::initialize()
 {
     ChildBaseScreen::initialize();
-    setTitle(Constants::merchantName);
+    setWholeTitle(Constants::merchantName);
     Analytics::sendHit(u"Offer ID %1 Map"_s.arg(Constants::offerId));
     setVerticalScrollPolicy(ui::ScrollPolicy::Off); // Drags are the map's.
     createMap();

@@ -104,6 +104,7 @@ std::unique_ptr<ui::ItemRenderer> locationRow()
     row->setMinHeight(stageHeight(0.1));
     row->setTextFormat({.font = AppTheme::FONT_NAME, .size = 14, .color = AppTheme::COLOR_UI_EXTRA_LIGHT});
     row->setWordWrap(true);
+    row->setPaddingLeft(SECTION_SPACING);
     row->setAccessory(picture(contentTexture(MAP_PICTURE), 0.07));
     return row;
 }

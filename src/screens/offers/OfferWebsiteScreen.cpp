@@ -37,7 +37,7 @@ ui::TextInput* addLocationField(ui::Container& bar)
 void OfferWebsiteScreen::initialize()
 {
     WebPageScreen::initialize();
-    setTitle(Constants::merchantName);
+    setWholeTitle(Constants::merchantName);
     Analytics::sendHit(u"Offer ID %1 Web"_s.arg(Constants::offerId));
     _browser = showPage(websiteAddress(Constants::offerWebsiteUrl));
     addFooter();

@@ -39,6 +39,16 @@ qreal Header::roomFor(LayoutGroup* side) const
     return hasItems ? side->preferredSize().width() + *_titleGap : 0;
 }
 
+void Header::shrinkTitleBeyond(qreal room)
+{
+    if (!_longTitleSize || _title->preferredSize().width() <= room)
+        return;
+    TextFormat format = _title->format();
+    format.size = *_longTitleSize;
+    _title->setFormat(format);
+    _title->setWordWrap(true);
+}
+
 QSizeF Header::measureContent(Length width)
 {
     const qreal taken = roomFor(_left) + roomFor(_right);
@@ -55,6 +65,7 @@ void Header::layoutContent(const QRectF& area)
 
     const qreal first = roomFor(_left);
     const qreal room = std::max(0.0, area.width() - first - roomFor(_right));
+    shrinkTitleBeyond(room);
     const qreal width = std::min(room, _title->preferredSize().width());
     const qreal wanted = alignedOffset(*_titleAlign, area.width() - width);
     _title->place(

@@ -24,6 +24,9 @@ public:
 
     void setTitle(const QString& title) { _title->setText(title); }
     void setWordWrap(bool wordWrap) { _title->setWordWrap(wordWrap); }
+
+    /// A title too long for its line is wrapped in this smaller size, rather than cut short.
+    void setLongTitleSize(int size) { change(_longTitleSize, size); }
     void setMaxTitleWidth(qreal width) { _title->setMaxWidth(width); }
 
     /// A title gives way to the items before it is cut short.
@@ -42,6 +45,7 @@ protected:
 
 private:
     qreal roomFor(LayoutGroup* side) const;
+    void shrinkTitleBeyond(qreal room);
 
     std::shared_ptr<HorizontalLayout> _row = std::make_shared<HorizontalLayout>();
     LayoutGroup* _left;
@@ -50,6 +54,7 @@ private:
     Styled<HorizontalAlign> _titleAlign{HorizontalAlign::Center};
     Styled<qreal> _titleGap;
     Styled<qreal> _gap;
+    std::optional<int> _longTitleSize;
     Styled<bool> _belowStatusBar;
 };
 

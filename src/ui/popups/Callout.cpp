@@ -8,6 +8,8 @@ namespace ui {
 
 namespace {
 
+constexpr qreal SIDE_MARGIN = 8;
+
 bool isLevel(Side edge)
 {
     return edge == Side::Top || edge == Side::Bottom;
@@ -53,7 +55,9 @@ QRectF Callout::pointAt(const QRectF& origin, QSizeF stage)
     _arrowEdge.reset();
     for (const Side edge : {Side::Top, Side::Bottom, Side::Left, Side::Right}) {
         const QRectF wanted = boundsWithArrowOn(edge, origin);
-        bounds = {{keptWithin(wanted.x(), wanted.width(), 0, stage.width()),
+        const qreal margin =
+            isLevel(edge) ? std::clamp((stage.width() - wanted.width()) / 2, 0.0, SIDE_MARGIN) : 0;
+        bounds = {{keptWithin(wanted.x(), wanted.width(), margin, stage.width() - margin),
                    keptWithin(wanted.y(), wanted.height(), 0, stage.height())},
                   wanted.size()};
         if (isLevel(edge) ? bounds.y() == wanted.y() : bounds.x() == wanted.x()) {

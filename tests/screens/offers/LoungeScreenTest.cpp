@@ -31,6 +31,16 @@ TEST_F(LoungeDetails, ShowsItsHeadingFacilitiesAndTerms)
     EXPECT_EQ(app.screenViews().last(), u"Lounge ID 1"_s);
 }
 
+TEST_F(LoungeDetails, ScrollsByItsGalleryAndItsTiles)
+{
+    openLounge().waitForReplies();
+    for (const QPointF finger : {QPointF(187, 220), QPointF(187, 600)}) {
+        app.activeScreen()->setScrollPosition({});
+        app.settle().drag(finger, finger - QPointF(0, 150));
+        EXPECT_GT(app.activeScreen()->scrollPosition().y(), 80);
+    }
+}
+
 TEST_F(LoungeDetails, LeavesOutWhatTheLoungeLacks)
 {
     EXPECT_TRUE(openLounge(sample::bareLounge).shows("Transit Corner\nFujairah International (FJR)\n"));

@@ -4,6 +4,8 @@
 #include "ui/controls/ItemRenderer.h"
 #include "ui/native/MapView.h"
 
+#include <QSignalSpy>
+
 using namespace Qt::StringLiterals;
 using namespace standin;
 
@@ -77,6 +79,25 @@ TEST_F(WebViewScreensOnDisplay, MapWithoutCoordinatesHasNoMarkerAndGoesWithItsSc
     app.activeScreen()->owner()->setRootScreenID(u"home"_s);
     EXPECT_FALSE(app.settle().top<ui::MapView>());
     EXPECT_TRUE(app.eventually([] { return !tavolin::Constants::extNativeMapsInitialized; }));
+}
+
+TEST_F(WebViewScreensOnDisplay, DragPansTheMapAndAStillMapDrawsNoFrames)
+{
+    openOffer().waitForReplies();
+    app.tap(app.top<ui::ItemRenderer>());
+    ASSERT_TRUE(page.comesTrue("map.getZoom() == 14 && document.body.innerText.includes('© Tavolin')"));
+    page.waitUntilDrawn();
+    const QString latitude = page.evaluate("map.getCenter().lat");
+
+    app.press({100, 200}).moveTo({100, 220});
+    page.waitUntilDrawn(); // Moves within one frame count as one, and the first only starts the drag.
+    app.moveTo({100, 500});
+    EXPECT_TRUE(page.comesTrue(u"map.getCenter().lat > %1 + 0.01"_s.arg(latitude)));
+    EXPECT_EQ(app.activeScreen()->scrollPosition(), QPointF());
+    app.release();
+
+    EXPECT_TRUE(
+        app.eventually([&] { return !QSignalSpy(&app.stage, &QQuickWindow::frameSwapped).wait(500); }));
 }
 
 TEST_F(WebViewScreensOnDisplay, LegalPagesShowOnceTheyHaveLoaded)
