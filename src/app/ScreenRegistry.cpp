@@ -5,10 +5,15 @@
 #include "app/ScreenID.h"
 #include "screens/account/PrivacyPolicyScreen.h"
 #include "screens/account/TermsConditionsScreen.h"
+#include "screens/offers/ExploreCategoryScreen.h"
+#include "screens/offers/ExploreScreen.h"
 #include "screens/offers/LocationMapScreen.h"
 #include "screens/offers/LoungeScreen.h"
+#include "screens/offers/NotificationsBannerScreen.h"
 #include "screens/offers/NotificationsOfferScreen.h"
+#include "screens/offers/NotificationsScreen.h"
 #include "screens/offers/OfferWebsiteScreen.h"
+#include "screens/offers/SurpriseMeScreen.h"
 #include "screens/shell/HomeScreen.h"
 #include "screens/shell/HomeSettingsScreen.h"
 #include "screens/shell/SettingsFilterScreen.h"
@@ -60,6 +65,18 @@ void Main::registerScreens()
          .popTransition = REVEAL_UPWARDS});
 
     // Exploring.
+    add({EXPLORE},
+        {.create = makeScreen<ExploreScreen>,
+         .pushEvents = {{ExploreScreen::SHOW_EXPLORE_CATEGORY, EXPLORE_CATEGORY},
+                        {SHOW_SETTINGS_FILTER, SETTINGS_FILTER},
+                        {ExploreScreen::SHOW_EXPLORE_MY_CARDS, EXPLORE_MY_CARDS}}});
+    add({EXPLORE_CATEGORY},
+        {.create = makeScreen<ExploreCategoryScreen>,
+         .pushEvents = {{ExploreCategoryScreen::SHOW_EXPLORE_CATEGORY_MY_CARDS, EXPLORE_MY_CARDS},
+                        {ExploreCategoryScreen::SHOW_OFFER, OFFER},
+                        {ExploreCategoryScreen::SHOW_LOUNGE, LOUNGE},
+                        {SHOW_SETTINGS_FILTER, SETTINGS_FILTER}}});
+    add({SURPRISE_ME}, {.create = makeScreen<SurpriseMeScreen>});
 
     // Offers and lounges.
     const std::map<QString, QString> detailEvents{{OfferScreen::SHOW_LOCATION_MAP, LOCATION_MAP},
@@ -75,6 +92,16 @@ void Main::registerScreens()
     add({LOCATION_MAP}, {.create = makeScreen<LocationMapScreen>});
 
     // Notifications.
+    add({NOTIFICATIONS},
+        {.create = makeScreen<NotificationsScreen>,
+         .pushEvents = {{NotificationsScreen::SHOW_NOTIFICATIONS_OFFER, NOTIFICATIONS_OFFER},
+                        {NotificationsScreen::SHOW_NOTIFICATIONS_BANNER, NOTIFICATIONS_BANNER}},
+         .functionEvents = {{UPDATE_NOTIFICATION_BADGE, call(&Main::updateNotificationBadge)},
+                            {BACK_HOME_SCREEN, call(&Main::backHomeScreen)}}});
+    add({NOTIFICATIONS_BANNER},
+        {.create = makeScreen<NotificationsBannerScreen>,
+         .pushTransition = COVER_FROM_ABOVE,
+         .popTransition = REVEAL_UPWARDS});
 
     // Cards.
 

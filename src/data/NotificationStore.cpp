@@ -51,10 +51,10 @@ void NotificationStore::markRead(qint64 id)
     SQLService::getInstance().write({update}, Runtime::owner());
 }
 
-void NotificationStore::remove(qint64 id, QObject* owner, std::function<void()> callback)
+void NotificationStore::remove(qint64 id)
 {
-    run({u"DELETE FROM notifications WHERE id = :id"_s, {{u"id"_s, id}}}, owner,
-        [callback](const Rows&) { callback(); });
+    const BatchStatement removal{u"DELETE FROM notifications WHERE id = :id"_s, {{u"id"_s, id}}};
+    SQLService::getInstance().write({removal}, Runtime::owner());
 }
 
 } // namespace tavolin

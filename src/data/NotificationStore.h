@@ -20,7 +20,7 @@ public:
     /// Newest first.
     static void list(QObject* owner, std::function<void(const QList<NotificationRecord>&)>);
     static void markRead(qint64 id);
-    static void remove(qint64 id, QObject* owner, std::function<void()>);
+    static void remove(qint64 id);
 };
 
 } // namespace tavolin

@@ -8,6 +8,8 @@ namespace tavolin {
 /// labels, a few textures, a transparent header and small page symbols.
 class AppTheme final : public TavolinMobileThemeWithIcons {
 public:
+    using ThemeTextures::LIST_ITEM_SCALE9_GRID;
+
     static constexpr QLatin1StringView EXPLORE_CATEGORY_FOOTER_TOOLBAR{"explore-category-footer-toolbar"};
     static constexpr QLatin1StringView DEFAULT_TEXT_GREEN{"default-text-green"};
     static constexpr QLatin1StringView DEFAULT_TEXT_GREY{"default-text-grey"};

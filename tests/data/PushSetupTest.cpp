@@ -124,7 +124,7 @@ TEST_F(PushMessages, AreListedReadReplacedAndDeleted)
     EXPECT_EQ(unread(), 1);
 
     receive({.id = 2});
-    NotificationStore::remove(1, Runtime::owner(), [] {});
+    NotificationStore::remove(1);
 
     QStringList inbox;
     for (const auto& row : test::await<QList<NotificationRecord>>(NotificationStore::list))
