@@ -12,6 +12,7 @@
 namespace {
 
 /// A suite whose name holds "OnDisplay" or "Screenshots" looks at pixels, which only a real display has.
+/// One with "WebView" opens the web engine, which does not start without a display.
 bool needsDisplay()
 {
     const auto* tests = testing::UnitTest::GetInstance();
@@ -19,7 +20,8 @@ bool needsDisplay()
         const auto* suite = tests->GetTestSuite(i);
         const std::string_view name = suite->name();
         if (suite->should_run()
-            && (name.find("OnDisplay") != name.npos || name.find("Screenshots") != name.npos))
+            && (name.find("OnDisplay") != name.npos || name.find("Screenshots") != name.npos
+                || name.find("WebView") != name.npos))
             return true;
     }
     return false;
