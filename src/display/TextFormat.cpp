@@ -1,14 +1,17 @@
 #include "display/TextFormat.h"
 
+using namespace Qt::StringLiterals;
+
 namespace display {
 
+// The files of two weights need not agree on a family name, so bold text first looks for "<family> Bold".
 QFont TextFormat::toFont() const
 {
     QFont result;
     if (!font.isEmpty())
-        result.setFamily(font);
+        result.setFamilies(bold ? QStringList{font + u" Bold"_s, font} : QStringList{font});
     result.setPixelSize(size);
-    result.setWeight(bold ? QFont::Bold : QFont::Medium); // A family without a medium face gives its regular.
+    result.setBold(bold);
     result.setHintingPreference(
         QFont::PreferNoHinting); // So that text measures as it is drawn, at any scale.
     return result;

@@ -11,6 +11,8 @@
 
 #include <QFontDatabase>
 
+using namespace Qt::StringLiterals;
+
 namespace tavolin {
 
 namespace {
@@ -19,17 +21,12 @@ constexpr QLatin1StringView QUAN_BOOK{":/fonts/quan-book.ttf"};
 constexpr QLatin1StringView QUAN_BOLD{":/fonts/quan-bold.ttf"};
 constexpr QLatin1StringView KREDIT_BACK{":/fonts/kredit-back.ttf"};
 
-/// Makes the faces known under `family`, whatever their files call themselves. They stay for the process.
-void registerFont(const QString& family, std::initializer_list<QString> files)
+/// Makes the face known under `family`, whatever its file calls it. It stays for the process.
+void registerFont(const QString& family, const QString& file)
 {
-    if (!QFont::substitutes(family).isEmpty())
-        return;
-    for (const QString& file : files) {
-        const QStringList names =
-            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
-        if (!names.isEmpty())
-            QFont::insertSubstitution(family, names.first());
-    }
+    if (QFont::substitutes(family).isEmpty())
+        QFont::insertSubstitutions(
+            family, QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file)));
 }
 
 } // namespace
@@ -75,8 +72,9 @@ void BaseTavolinMobileTheme::initializeTextures()
 
 void BaseTavolinMobileTheme::initializeFonts()
 {
-    registerFont(FONT_NAME, {QUAN_BOOK, QUAN_BOLD});
-    registerFont(FONT_NAME_CC, {KREDIT_BACK});
+    registerFont(FONT_NAME, QUAN_BOOK);
+    registerFont(FONT_NAME + u" Bold"_s, QUAN_BOLD);
+    registerFont(FONT_NAME_CC, KREDIT_BACK);
 
     mSmallFontSize = 14;
     mRegularFontSize = 18;
