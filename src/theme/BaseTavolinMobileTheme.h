@@ -22,16 +22,24 @@ class ItemRenderer;
 class Label;
 class LayoutGroup;
 class List;
+class NumericStepper;
 class PageIndicator;
 class Panel;
 class PickerList;
+class ProgressBar;
 class Radio;
 class ScrollContainer;
+class ScrollText;
 class Scroller;
 class SimpleScrollBar;
+class Slider;
 class SpinnerList;
+class TabBar;
+class TabNavigator;
 class TextArea;
+class TextCallout;
 class TextInput;
+class ToggleButton;
 class ToggleSwitch;
 class Tree;
 class TreeItemRenderer;
@@ -151,6 +159,7 @@ protected:
     virtual void setVerticalSimpleScrollBarThumbStyles(ui::Button& thumb);
     virtual void setScrollContainerStyles(ui::ScrollContainer& container);
     virtual void setToolbarScrollContainerStyles(ui::ScrollContainer& container);
+    virtual void setScrollTextStyles(ui::ScrollText& text);
     static std::unique_ptr<ui::SimpleScrollBar> scrollBarFactory(ui::Direction direction);
 
     // Lists
@@ -203,7 +212,48 @@ protected:
     virtual void setButtonGroupStyles(ui::ButtonGroup& group);
     virtual void setAlertButtonGroupStyles(ui::ButtonGroup& group);
     virtual void setCalloutStyles(ui::Callout& callout);
+    virtual void setTextCalloutStyles(ui::TextCallout& callout);
     virtual std::unique_ptr<ui::DisplayObject> popUpOverlayFactory();
+
+    // Steppers, progress bars and sliders
+    virtual void setNumericStepperStyles(ui::NumericStepper& stepper);
+    virtual void setNumericStepperTextInputStyles(ui::TextInput& input);
+    virtual void setNumericStepperButtonStyles(ui::Button& button);
+    virtual void setProgressBarStyles(ui::ProgressBar& bar);
+    virtual void setSliderStyles(ui::Slider& slider);
+    virtual void setSliderThumbStyles(ui::Button& thumb);
+    void setSliderTrackStyles(ui::Button& track, ui::Direction direction, const ui::Texture& texture);
+    virtual void setHorizontalSliderMinimumTrackStyles(ui::Button& track);
+    virtual void setHorizontalSliderMaximumTrackStyles(ui::Button& track);
+    virtual void setVerticalSliderMinimumTrackStyles(ui::Button& track);
+    virtual void setVerticalSliderMaximumTrackStyles(ui::Button& track);
+
+    // Media controls
+    virtual void setSeekSliderStyles(ui::Slider& slider);
+    virtual void setSeekSliderThumbStyles(ui::Button& thumb);
+    virtual void setSeekSliderMinimumTrackStyles(ui::Button& track);
+    virtual void setSeekSliderMaximumTrackStyles(ui::Button& track);
+    virtual void setVolumeSliderStyles(ui::Slider& slider);
+    virtual void setVolumeSliderThumbStyles(ui::Button& thumb);
+    virtual void setVolumeSliderMinimumTrackStyles(ui::Button& track);
+    virtual void setVolumeSliderMaximumTrackStyles(ui::Button& track);
+    virtual void setPlayPauseToggleButtonStyles(ui::ToggleButton& button);
+    virtual void setMuteToggleButtonStyles(ui::ToggleButton& button);
+    virtual void setFullScreenToggleButtonStyles(ui::ToggleButton& button);
+    virtual void setTimeLabelStyles(ui::Label& label);
+
+    // Tabs
+    virtual void setBaseTabStyles(ui::ToggleButton& tab);
+    virtual void setTabStyles(ui::ToggleButton& tab);
+    virtual void setTabWithIconStyles(ui::ToggleButton& tab);
+    virtual void setInvertedTabStyles(ui::ToggleButton& tab);
+    virtual void setInvertedTabWithIconStyles(ui::ToggleButton& tab);
+    virtual void setTabBarStyles(ui::TabBar& bar);
+    virtual void setTabBarWithIconsStyles(ui::TabBar& bar);
+    virtual void setInvertedTabBarStyles(ui::TabBar& bar);
+    virtual void setCombinedNavigatorTabBarStyles(ui::TabBar& bar);
+    virtual void setTabNavigatorWithIconsStyles(ui::TabNavigator& navigator);
+    virtual void setInvertedTabNavigatorStyles(ui::TabNavigator& navigator);
 
     static inline std::optional<display::TextureAtlas> mAtlas;
 

@@ -1,8 +1,10 @@
 #include "theme/ThemeTextures.h"
 
+#include "theme/AnimatedSeekSliderThumb.h"
 #include "theme/TextureField.h"
 #include "theme/feedback/PageIndicatorRadialAnimationManager.h"
 #include "theme/feedback/RadialEffectPools.h"
+#include "theme/feedback/TabBarSelectionAnimationManager.h"
 #include "theme/feedback/ToggleRadialEffectPool.h"
 
 namespace tavolin {
@@ -113,8 +115,16 @@ void ThemeTextures::takeTextures(const display::TextureAtlas* atlas)
         {&mVolumeSliderMaxTrackTexture, "volume-slider-max-track"},
         {&mSeekSliderFillTexture, "seek-slider-fill"},
         {&mSeekSliderBackgroundTexture, "seek-slider-background"},
+        {&TabBarSelectionAnimationManager::mTabBorderTexture, "tab-border"},
+        {&AnimatedSliderThumb::mUpTexture, "slider-thumb-up"},
+        {&AnimatedSliderThumb::mDownTexture, "slider-thumb-down"},
+        {&AnimatedSliderThumb::mDisabledTexture, "slider-thumb-disabled"},
+        {&AnimatedSeekSliderThumb::mUpTexture, "seek-slider-thumb-up"},
+        {&AnimatedSeekSliderThumb::mDownTexture, "seek-slider-thumb-down"},
+        {&AnimatedSeekSliderThumb::mDisabledTexture, "seek-slider-thumb-down"},
     });
     fillFrom(atlas, FIELDS);
+    AnimatedSliderThumb::mThumbScale9Grid = SLIDER_THUMB_SCALE9_GRID;
 }
 
 } // namespace tavolin

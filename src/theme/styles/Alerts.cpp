@@ -3,7 +3,7 @@
 #include "theme/FadeImageSkin.h"
 #include "ui/controls/ButtonGroup.h"
 #include "ui/popups/Alert.h"
-#include "ui/popups/Callout.h"
+#include "ui/popups/TextCallout.h"
 
 namespace tavolin {
 
@@ -56,6 +56,12 @@ void BaseTavolinMobileTheme::setCalloutStyles(ui::Callout& callout)
     callout.setArrowSkin(ui::Side::Bottom, std::make_unique<Image>(mCalloutDownArrowTexture), -8);
     callout.setArrowSkin(ui::Side::Left, std::make_unique<Image>(mCalloutLeftArrowTexture), -7);
     callout.setPadding(mRegularPaddingSize);
+}
+
+void BaseTavolinMobileTheme::setTextCalloutStyles(ui::TextCallout& callout)
+{
+    setCalloutStyles(callout);
+    callout.setTextFormat(mDarkRegularTF); // The bubble is light.
 }
 
 } // namespace tavolin

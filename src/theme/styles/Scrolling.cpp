@@ -1,6 +1,6 @@
 #include "theme/BaseTavolinMobileTheme.h"
 #include "theme/Skins.h"
-#include "ui/controls/ScrollContainer.h"
+#include "ui/controls/ScrollText.h"
 #include "ui/layouts/HorizontalLayout.h"
 
 namespace tavolin {
@@ -60,6 +60,15 @@ void BaseTavolinMobileTheme::setToolbarScrollContainerStyles(ui::ScrollContainer
         ui::LinearLayout::Options{.gap = space, .padding = QMarginsF() + space}));
     container.setBackgroundSkin(
         nineSlice(mBackgroundPlainTexture, BACKGROUND_SCALE9_GRID, mControlSize, mControlSize));
+}
+
+void BaseTavolinMobileTheme::setScrollTextStyles(ui::ScrollText& text)
+{
+    setScrollerStyles(text);
+    text.setTextFormat(mLightRegularTF);
+    text.setDisabledTextFormat(mLightRegularDisabledTF);
+    text.setPadding(mRegularPaddingSize);
+    text.setPaddingRight(mRegularPaddingSize + mSmallPaddingSize);
 }
 
 } // namespace tavolin

@@ -25,7 +25,11 @@ qreal keptWithin(qreal start, qreal length, qreal from, qreal to)
 
 Callout* Callout::show(std::unique_ptr<DisplayObject> content, DisplayObject* origin)
 {
-    auto owned = std::make_unique<Callout>(std::move(content));
+    return popUp(std::make_unique<Callout>(std::move(content)), origin);
+}
+
+Callout* Callout::popUp(std::unique_ptr<Callout> owned, DisplayObject* origin)
+{
     Callout* callout = owned.get();
     const auto placement = [callout, origin = QPointer(origin)](DisplayObject&, QSizeF stage) {
         return callout->pointAt(origin ? origin->mapRectToScene(origin->boundingRect()) : QRectF(), stage);

@@ -21,6 +21,9 @@ public:
     void setArrowSkin(Side edge, std::unique_ptr<DisplayObject> skin, qreal gap);
 
 protected:
+    static Callout* popUp(std::unique_ptr<Callout> owned, DisplayObject* origin);
+    DisplayObject* content() const { return _content; }
+
     QSizeF measureContent(Length width) override { return _content->preferredSize(width); }
     void layoutContent(const QRectF& area) override;
 
