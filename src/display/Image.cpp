@@ -1,12 +1,12 @@
 #include "display/Image.h"
 
-#include <QVarLengthArray>
+#include <array>
 
 namespace display {
 
 namespace {
 
-using Outline = QVarLengthArray<QPointF, 8>;
+using Outline = QList<QPointF>;
 
 /// A line at which the image is cut: where it lies in the object, and where in the texture.
 struct Cut {
@@ -15,15 +15,15 @@ struct Cut {
 };
 
 /// Along one axis. The margins keep their size, unless the image is too small even for them.
-QVarLengthArray<Cut, 4> cuts(qreal length, qreal textureLength, qreal gridStart, qreal gridEnd)
+std::array<Cut, 4> cuts(qreal length, qreal textureLength, qreal gridStart, qreal gridEnd)
 {
     const qreal lead = std::clamp<qreal>(gridStart, 0, textureLength);
     const qreal tail = textureLength - std::clamp(gridEnd, lead, textureLength);
     const qreal squeeze = lead + tail > length ? length / (lead + tail) : 1;
-    return {{0, 0},
-            {lead * squeeze, lead},
-            {length - tail * squeeze, textureLength - tail},
-            {length, textureLength}};
+    return {{{0, 0},
+             {lead * squeeze, lead},
+             {length - tail * squeeze, textureLength - tail},
+             {length, textureLength}}};
 }
 
 /// The part of a convex outline on which `distance` is not negative.

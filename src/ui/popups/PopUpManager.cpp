@@ -22,9 +22,12 @@ public:
         if (_options.backdrop == PopUpManager::Backdrop::Dimmed && overlayFactory)
             _overlay = attach(overlayFactory());
         _popUp = attach(std::move(popUp));
-        connect(_popUp, &QQuickItem::parentChanged, this, &Frame::dispose);
+        _leaving = connect(_popUp, &QQuickItem::parentChanged, this, &Frame::dispose);
         connect(owner, &QObject::destroyed, this, &Frame::dispose);
     }
+
+    // QQuickItem's destructor unparents the pop-up too, when there is no frame left to hear of it.
+    ~Frame() override { disconnect(_leaving); }
 
     DisplayObject* popUp() const { return _popUp; }
 
@@ -68,6 +71,7 @@ private:
     PopUpManager::Options _options;
     DisplayObject* _overlay = nullptr;
     DisplayObject* _popUp = nullptr;
+    QMetaObject::Connection _leaving;
     bool _beganOutside = false;
 };
 
