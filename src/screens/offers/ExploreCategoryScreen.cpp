@@ -87,7 +87,7 @@ void ExploreCategoryScreen::connectFeed()
 {
     _feed = new CategoryFeed(_list->items(), _list);
     connect(_feed, &CategoryFeed::firstPageLoaded, this, &ExploreCategoryScreen::offersFound);
-    connect(_feed, &CategoryFeed::rowsRestored, this, [this](qreal y) { _list->setScrollPosition({0, y}); });
+    connect(_feed, &CategoryFeed::rowsRestored, this, &ExploreCategoryScreen::returnTo);
     connect(_feed, &CategoryFeed::searchFailed, _searchBar, &SearchBar::clear);
     connect(_feed, &CategoryFeed::failed, this, checkForConnection);
     connect(_searchBar, &SearchBar::changed, _feed,
@@ -158,6 +158,13 @@ void ExploreCategoryScreen::offersFound(bool found)
 {
     addFooter(found);
     show(found ? View::Rows : View::Empty);
+}
+
+void ExploreCategoryScreen::returnTo(qreal scrollPosition)
+{
+    // A pull ends the search too, and the list must then stay under the finger.
+    if (!_list->isDragging())
+        _list->setScrollPosition({0, scrollPosition});
 }
 
 void ExploreCategoryScreen::scrollCompleteHandler()

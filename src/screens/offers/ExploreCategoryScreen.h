@@ -37,6 +37,7 @@ private:
     void restore(const SavedListState& state);
     void refreshData();
     void offersFound(bool found);
+    void returnTo(qreal scrollPosition);
     void scrollCompleteHandler();
     void openRow(int index);
     void inviteToAddCards();
