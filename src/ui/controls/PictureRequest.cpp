@@ -104,7 +104,9 @@ void PictureRequest::decodeInBackground(const QByteArray& file)
     auto* watcher = new QFutureWatcher<Decoded>(this);
     connect(this, &QObject::destroyed, watcher, &QFutureWatcherBase::cancel);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
-        const Decoded decoded = watcher->future().takeResult();
+        // Taking the result would reset the future, which the worker's promise may then finish a second time.
+        const Decoded decoded = watcher->result();
+        watcher->deleteLater();
         if (decoded.image.isNull())
             return fail(decoded.error);
         _callback(Texture(decoded.image, decoded.scale));
