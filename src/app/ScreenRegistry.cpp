@@ -17,6 +17,12 @@
 #include "screens/shell/HomeScreen.h"
 #include "screens/shell/HomeSettingsScreen.h"
 #include "screens/shell/SettingsFilterScreen.h"
+#include "screens/wallet/ExploreMyCardsScreen.h"
+#include "screens/wallet/HomeMyCardsScreen.h"
+#include "screens/wallet/MyCardsAddScreen.h"
+#include "screens/wallet/MyCardsAddSpecialScreen.h"
+#include "screens/wallet/MyCardsEditScreen.h"
+#include "screens/wallet/MyCardsEditSpecialScreen.h"
 
 namespace tavolin {
 
@@ -104,6 +110,29 @@ void Main::registerScreens()
          .popTransition = REVEAL_UPWARDS});
 
     // Cards.
+    const auto cardListEvents = [](const QString& login) -> std::map<QString, QString> {
+        return {{SHOW_LOGIN, login},
+                {MyCardsScreen::SHOW_ADD_NEW_CARD, MY_CARDS_ADD},
+                {MyCardsScreen::SHOW_ADD_NEW_SPECIAL_CARD, MY_CARDS_ADD_SPECIAL},
+                {MyCardsScreen::SHOW_EDIT_MY_CARD, MY_CARDS_EDIT},
+                {MyCardsScreen::SHOW_EDIT_MY_SPECIAL_CARD, MY_CARDS_EDIT_SPECIAL},
+                {MyCardsScreen::SHOW_EXPLORE_SCREEN, EXPLORE}};
+    };
+    add({MY_CARDS},
+        {.create = makeScreen<MyCardsScreen>,
+         .pushEvents = cardListEvents(LOGIN),
+         .functionEvents = {{BACK_HOME_SCREEN, call(&Main::backHomeScreen)}}});
+    add({HOME_MY_CARDS},
+        {.create = makeScreen<HomeMyCardsScreen>,
+         .pushEvents = cardListEvents(HOME_LOGIN),
+         .pushTransition = COVER_FROM_BELOW,
+         .popTransition = REVEAL_DOWNWARDS});
+    add({EXPLORE_MY_CARDS},
+        {.create = makeScreen<ExploreMyCardsScreen>, .pushEvents = cardListEvents(HOME_LOGIN)});
+    add({MY_CARDS_ADD}, {.create = makeScreen<MyCardsAddScreen>});
+    add({MY_CARDS_ADD_SPECIAL}, {.create = makeScreen<MyCardsAddSpecialScreen>});
+    add({MY_CARDS_EDIT}, {.create = makeScreen<MyCardsEditScreen>});
+    add({MY_CARDS_EDIT_SPECIAL}, {.create = makeScreen<MyCardsEditSpecialScreen>});
 
     // Account.
 

@@ -38,6 +38,7 @@ void Constants::reset(const BuildSettings& settings)
     takeSettings(settings);
     cache.clear();
     clear(loggedIn, authToken, accountDetailsData, myCardsData, sessionEnded, deviceTokenOrRegistrationId);
+    clear(bankData, cardData, myCardSelectedItem);
     clear(defaultCountryCode, notificationBadge);
     clear(firstTimeLocationSaved, altLocationInitialized, extLocationInitialized, extNativeMapsInitialized);
     clear(screenTitle, selectedCat, offerId, loungeId, notificationId, notificationImageUrl, merchantName);

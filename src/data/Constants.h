@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/CatalogueBank.h"
+#include "data/CatalogueCard.h"
+#include "data/MyCardListItem.h"
 #include "data/UserRecord.h"
 #include "ui/controls/TextureCache.h"
 
@@ -40,6 +43,8 @@ public:
     static inline QString authToken;
     static inline std::optional<UserRecord> accountDetailsData;
     static inline std::optional<QList<MyCardRecord>> myCardsData;
+    static inline std::optional<QList<CatalogueBank>> bankData;
+    static inline std::optional<QList<CatalogueCard>> cardData;
     /// A session has ended in this run, so the stored one must not come back.
     static inline bool sessionEnded = false;
     static inline QString deviceTokenOrRegistrationId;
@@ -76,6 +81,7 @@ public:
     /// The chosen location's address, on one line.
     static inline QString merchantOfferTitle;
     static inline QString offerWebsiteUrl;
+    static inline MyCardListItem myCardSelectedItem;
     static inline bool isLounge = false;
     static inline bool addCardAlertSkipped = false;
     /// The sign-in screen reached as "homeLogin" was left without signing in.

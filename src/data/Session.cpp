@@ -22,6 +22,8 @@ void Session::forget()
     Constants::authToken.clear();
     Constants::accountDetailsData.reset();
     Constants::myCardsData.reset();
+    Constants::bankData.reset();
+    Constants::cardData.reset();
 }
 
 void Session::end(QObject* owner, std::function<void(bool)> handler)

@@ -1,0 +1,56 @@
+#include "screens/wallet/InfoCallout.h"
+
+#include "display/Stage.h"
+#include "theme/AppTheme.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/LayoutGroup.h"
+#include "ui/controls/ListOf.h"
+#include "ui/popups/Callout.h"
+#include "utils/VerticalLayoutBuilder.h"
+
+using namespace Qt::StringLiterals;
+
+namespace tavolin {
+
+namespace {
+
+constexpr QRgb TEXT_COLOR = 0x333333;
+
+std::unique_ptr<ui::ItemRenderer> makeRow()
+{
+    auto row = std::make_unique<ui::ItemRenderer>();
+    row->setBackgroundSkin(std::make_unique<display::Image>(AppTheme::menuListItemRendererTexture));
+    row->setTextFormat({.font = AppTheme::FONT_NAME, .size = 14, .color = TEXT_COLOR});
+    row->setWordWrap(true);
+    row->setGap(5);
+    return row;
+}
+
+std::unique_ptr<ui::List> makeList(const QList<InfoRow>& rows)
+{
+    auto list = std::make_unique<ui::ListOf<InfoRow>>(rows);
+    list->setItemRenderer(makeRow, [](ui::ItemRenderer& row, const InfoRow& info) {
+        row.setLabel(info.text);
+        row.setIcon(info.icon);
+    });
+    list->setLayout(VerticalLayoutBuilder().setGap(4).setVariableItemDimensions(true).build());
+    list->setSelectable(false);
+    list->setBackgroundSkin(nullptr);
+    list->setExplicitWidth(display::stageWidth(0.85));
+    list->setMaxHeight(display::stageHeight(0.7));
+    return list;
+}
+
+} // namespace
+
+void showInfoCallout(const QList<InfoRow>& rows, ui::DisplayObject* origin)
+{
+    auto content = std::make_unique<ui::LayoutGroup>(
+        VerticalLayoutBuilder().setGap(10).setHorizontalAlign(ui::HorizontalAlign::Center).build());
+    content->add<ui::Label>(u"Bank Card"_s)
+        ->setTextFormat({.font = AppTheme::FONT_NAME, .size = 18, .color = TEXT_COLOR, .bold = true});
+    content->add(makeList(rows));
+    ui::Callout::show(std::move(content), origin);
+}
+
+} // namespace tavolin

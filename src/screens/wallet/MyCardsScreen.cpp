@@ -1,0 +1,123 @@
+#include "screens/wallet/MyCardsScreen.h"
+
+#include "app/ScreenID.h"
+#include "data/AccountsData.h"
+#include "data/Analytics.h"
+#include "data/Constants.h"
+#include "data/EmbeddedAssets.h"
+#include "platform/Log.h"
+#include "renderers/MyCardRenderer.h"
+#include "screens/LoadingAnimation.h"
+#include "screens/NoInternetAlert.h"
+#include "screens/ScreenEvents.h"
+#include "theme/TavolinMobileThemeIcons.h"
+#include "ui/controls/ListOf.h"
+#include "utils/VerticalLayoutBuilder.h"
+
+using namespace Qt::StringLiterals;
+using display::stageHeight;
+using display::stageWidth;
+
+namespace tavolin {
+
+namespace {
+
+std::unique_ptr<display::Image> picture(const QString& key)
+{
+    return std::make_unique<display::Image>(EmbeddedAssets::getAtlas().getTexture(key));
+}
+
+} // namespace
+
+void MyCardsScreen::initialize()
+{
+    PanelScreen::initialize();
+    setTitle(u"My Cards"_s);
+    Analytics::sendHit(title());
+    setHeaderFactory([this] { return customHeaderFactory(); });
+    setBackButtonHandler([this] { goBackOrHome(*this, ScreenID::MY_CARDS); });
+    setVerticalScrollPolicy(ui::ScrollPolicy::Off);
+    if (!Constants::loggedIn)
+        dispatchEvent(SHOW_LOGIN);
+    else if (Constants::myCardsData)
+        addMyCards(*Constants::myCardsData);
+    else
+        loadCards();
+}
+
+IconAction MyCardsScreen::menuButton()
+{
+    return menuAction(*this);
+}
+
+std::unique_ptr<ui::Header> MyCardsScreen::customHeaderFactory()
+{
+    const IconAction menuAddCardButton{u"Add"_s, TavolinMobileThemeIcons::addTexture,
+                                       [this] { dispatchEvent(SHOW_ADD_NEW_CARD); }};
+    return makeHeader(menuButton(), menuAddCardButton);
+}
+
+void MyCardsScreen::loadCards()
+{
+    auto* loader = add<LoadingAnimation>();
+    loader->showLoading();
+    AccountsData::execute(this, [this, loader](bool success) {
+        loader->hideLoading();
+        if (success)
+            return addMyCards(Constants::myCardsData.value_or(QList<MyCardRecord>()));
+        platform::Log::write(u"something went wrong with getting accounts data"_s);
+        checkForConnection();
+    });
+}
+
+void MyCardsScreen::addEmptyState()
+{
+    setLayout(VerticalLayoutBuilder().setGap(50).setHorizontalAlign(ui::HorizontalAlign::Center).build());
+    add(picture(u"tvl/add-a-card"_s))->setExplicitWidth(stageWidth(0.8));
+
+    auto* button = add<ui::Button>(u"Add a card"_s);
+    button->addStyleName(ui::QUIET_BUTTON_VARIANT);
+    button->setHasLabel(false);
+    button->setBackgroundSkin(picture(u"tvl/add-a-card-circle"_s));
+    button->setExplicitSize(stageWidth(0.6), stageWidth(0.6));
+    connect(button, &ui::Button::triggered, this, [this] { dispatchEvent(SHOW_ADD_NEW_CARD); });
+}
+
+void MyCardsScreen::addMyCards(const QList<MyCardRecord>& cards)
+{
+    if (cards.isEmpty())
+        return addEmptyState();
+    setLayout(VerticalLayoutBuilder()
+                  .setPadding(10)
+                  .setGap(10)
+                  .setHorizontalAlign(ui::HorizontalAlign::Center)
+                  .build());
+    add(makeList(cards));
+
+    auto* explore = add<ui::Button>(u"Explore"_s);
+    explore->addStyleName(ui::DANGER_BUTTON_VARIANT);
+    connect(explore, &ui::Button::triggered, this, [this] { dispatchEvent(SHOW_EXPLORE_SCREEN); });
+}
+
+std::unique_ptr<ui::Control> MyCardsScreen::makeList(const QList<MyCardRecord>& cards)
+{
+    QList<MyCardListItem> items;
+    std::ranges::transform(cards, std::back_inserter(items), &MyCardListItem::of);
+
+    auto list = std::make_unique<ui::ListOf<MyCardListItem>>(items);
+    list->setItemRenderer([] { return std::make_unique<MyCardRenderer>(); }, &MyCardRenderer::commitData);
+    list->setLayout(VerticalLayoutBuilder().setGap(2).build());
+    list->setBackgroundSkin(nullptr);
+    list->setExplicitWidth(stageWidth(0.9));
+    list->setMaxHeight(stageHeight(0.78));
+    connect(list.get(), &ui::List::triggered, this, [this, items](int index) { edit(items.at(index)); });
+    return list;
+}
+
+void MyCardsScreen::edit(const MyCardListItem& item)
+{
+    Constants::myCardSelectedItem = item;
+    dispatchEvent(item.isSpecial() ? SHOW_EDIT_MY_SPECIAL_CARD : SHOW_EDIT_MY_CARD);
+}
+
+} // namespace tavolin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/MyCardListItem.h"
+#include "screens/IconButtons.h"
+
+namespace tavolin {
+
+/// The user's saved cards, as the main menu shows them. It leads to the card forms and to exploring.
+class MyCardsScreen : public ui::PanelScreen {
+    Q_OBJECT
+public:
+    static constexpr QLatin1StringView SHOW_ADD_NEW_CARD{"showAddNewCard"};
+    /// Registered, but no control dispatches it.
+    static constexpr QLatin1StringView SHOW_ADD_NEW_SPECIAL_CARD{"showAddNewSpecialCard"};
+    static constexpr QLatin1StringView SHOW_EDIT_MY_CARD{"showEditMyCard"};
+    static constexpr QLatin1StringView SHOW_EDIT_MY_SPECIAL_CARD{"showEditMySpecialCard"};
+    static constexpr QLatin1StringView SHOW_EXPLORE_SCREEN{"showExploreScreen"};
+
+protected:
+    void initialize() override;
+
+    /// The header's left button.
+    virtual IconAction menuButton();
+
+private:
+    std::unique_ptr<ui::Header> customHeaderFactory();
+    void loadCards();
+    void addEmptyState();
+    void addMyCards(const QList<MyCardRecord>& cards);
+    std::unique_ptr<ui::Control> makeList(const QList<MyCardRecord>& cards);
+    void edit(const MyCardListItem& item);
+};
+
+} // namespace tavolin
