@@ -6,6 +6,7 @@
 #include "data/NotificationStore.h"
 #include "data/PushSetup.h"
 #include "display/Stage.h"
+#include "screens/account/SessionEvents.h"
 #include "screens/shell/MainMenuScreen.h"
 #include "screens/shell/SettingsFilterScreen.h"
 #include "theme/AppTheme.h"
@@ -29,6 +30,7 @@ void Main::initialize()
     _navigator->setClip(true);
     registerScreens();
     addDrawers();
+    followSession();
     _navigator->setRootScreenID(ScreenID::HOME);
 }
 
@@ -50,6 +52,13 @@ void Main::addDrawers()
     connect(this, &Drawers::opened, this, [] { Analytics::sendEvent(u"app"_s, u"open settings filter"_s); });
 }
 
+void Main::followSession()
+{
+    const SessionEvents* session = &SessionEvents::instance();
+    connect(session, &SessionEvents::loginComplete, this, &Main::loginCompleteHandler);
+    connect(session, &SessionEvents::removeLogoutButton, this, &Main::removeLogoutButtonHandler);
+}
+
 void Main::loginCompleteHandler()
 {
     Analytics::sendEvent(u"user"_s, u"login"_s);
@@ -61,6 +70,7 @@ void Main::removeLogoutButtonHandler()
     Analytics::sendEvent(u"user"_s, u"logout"_s);
     backHomeScreen();
     _menu->removeLogoutItem();
+    updateNotificationBadge();
 }
 
 void Main::backHomeScreen()

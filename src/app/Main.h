@@ -31,6 +31,7 @@ protected:
 private:
     void registerScreens();
     void addDrawers();
+    void followSession();
     void backHomeScreen();
     void removeLogoutButtonHandler();
     void mainMenu_changeHandler();

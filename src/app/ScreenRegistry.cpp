@@ -3,7 +3,14 @@
 
 #include "app/Main.h"
 #include "app/ScreenID.h"
+#include "screens/account/AccountEditDetailsScreen.h"
+#include "screens/account/ContactUsScreen.h"
+#include "screens/account/HomeAccountDetailsScreen.h"
+#include "screens/account/LoginScreen.h"
+#include "screens/account/LogoutScreen.h"
+#include "screens/account/PasswordResetScreen.h"
 #include "screens/account/PrivacyPolicyScreen.h"
+#include "screens/account/SignUpScreen.h"
 #include "screens/account/TermsConditionsScreen.h"
 #include "screens/offers/ExploreCategoryScreen.h"
 #include "screens/offers/ExploreScreen.h"
@@ -135,10 +142,36 @@ void Main::registerScreens()
     add({MY_CARDS_EDIT_SPECIAL}, {.create = makeScreen<MyCardsEditSpecialScreen>});
 
     // Account.
+    const auto accountEvents = [](const QString& login) -> std::map<QString, QString> {
+        return {{SHOW_LOGIN, login},
+                {AccountDetailsScreen::SHOW_ACCOUNT_EDIT_DETAILS, ACCOUNT_EDIT_DETAILS},
+                {AccountDetailsScreen::SHOW_PASSWORD_RESET, PASSWORD_RESET}};
+    };
+    add({ACCOUNT_DETAILS},
+        {.create = makeScreen<AccountDetailsScreen>,
+         .pushEvents = accountEvents(LOGIN),
+         .functionEvents = {{BACK_HOME_SCREEN, call(&Main::backHomeScreen)}}});
+    add({HOME_ACCOUNTS},
+        {.create = makeScreen<HomeAccountDetailsScreen>,
+         .pushEvents = accountEvents(HOME_LOGIN),
+         .pushTransition = COVER_FROM_BELOW,
+         .popTransition = REVEAL_DOWNWARDS});
+    add({ACCOUNT_EDIT_DETAILS}, {.create = makeScreen<AccountEditDetailsScreen>});
+    add({PASSWORD_RESET}, {.create = makeScreen<PasswordResetScreen>});
+    add({LOGIN, HOME_LOGIN},
+        {.create = makeScreen<LoginScreen>, .pushEvents = {{LoginScreen::SHOW_SIGNUP_SCREEN, SIGN_UP}}});
+    add({LOGOUT}, {.create = makeScreen<LogoutScreen>, .popEvents = {}});
+    add({SIGN_UP},
+        {.create = makeScreen<SignUpScreen>,
+         .pushEvents = {{SignUpScreen::SHOW_TERMS_CONDITIONS, TERMS_CONDITIONS},
+                        {SignUpScreen::SHOW_PRIVACY_POLICY, PRIVACY_POLICY}}});
 
     // Support.
     add({TERMS_CONDITIONS}, {.create = makeScreen<TermsConditionsScreen>});
     add({PRIVACY_POLICY}, {.create = makeScreen<PrivacyPolicyScreen>});
+    add({CONTACT_US},
+        {.create = makeScreen<ContactUsScreen>,
+         .functionEvents = {{BACK_HOME_SCREEN, call(&Main::backHomeScreen)}}});
 }
 
 } // namespace tavolin

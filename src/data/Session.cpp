@@ -30,18 +30,16 @@ void Session::end(QObject* owner, std::function<void(bool)> handler)
 {
     forget();
     Constants::sessionEnded = true;
+    // Whatever becomes of the rows, without the token the next start restores no session.
+    Runtime::secrets().clear();
 
     const Batch deletions{
         {u"DELETE FROM user"_s},
         {u"DELETE FROM user_cards"_s},
         {u"DELETE FROM notifications WHERE user_specific = 1"_s},
     };
-    handler = platform::ownedBy(owner, std::move(handler));
-    SQLService::getInstance().write(deletions, Runtime::owner(), [handler](bool deleted) {
-        if (deleted)
-            Runtime::secrets().clear();
-        handler(deleted);
-    });
+    SQLService::getInstance().write(deletions, Runtime::owner(),
+                                    platform::ownedBy(owner, std::move(handler)));
 }
 
 bool Session::isCurrent(const QString& token)

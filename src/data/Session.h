@@ -17,8 +17,8 @@ public:
     /// Signs out, in memory only: for a sign-in that fails before anything was stored.
     static void forget();
 
-    /// Signs out in memory at once, then deletes the stored user, cards, user-specific notifications and
-    /// token.
+    /// Signs out in memory and empties the protected store at once, then deletes the stored user, cards and
+    /// user-specific notifications.
     static void end(QObject* owner, std::function<void(bool deleted)> = {});
 
     /// Whether the session that had this token still lasts. Late replies ask before they write.

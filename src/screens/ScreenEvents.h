@@ -12,8 +12,6 @@ using ui::COMPLETE;
 // From a screen to the root.
 constexpr QLatin1StringView BACK_HOME_SCREEN{"backHomeScreen"};
 constexpr QLatin1StringView CLOSE_SETTINGS_FILTER{"closeSettingsFilter"};
-constexpr QLatin1StringView LOGIN_COMPLETE{"loginComplete"};
-constexpr QLatin1StringView REMOVE_LOGOUT_BUTTON{"removeLogoutButton"};
 constexpr QLatin1StringView SHOW_LOGIN{"showLogin"};
 constexpr QLatin1StringView SHOW_SETTINGS_FILTER{"showSettingsFilter"};
 constexpr QLatin1StringView UPDATE_NOTIFICATION_BADGE{"updateNotificationBadge"};

@@ -1,0 +1,46 @@
+#include "screens/account/FormRow.h"
+
+#include "display/Stage.h"
+#include "theme/AppTheme.h"
+#include "ui/controls/Label.h"
+#include "utils/HorizontalLayoutBuilder.h"
+#include "utils/VerticalLayoutBuilder.h"
+
+using namespace Qt::StringLiterals;
+using display::stageWidth;
+
+namespace tavolin {
+
+FormRow::FormRow(const QString& name, qreal width, Colon colon)
+    : LayoutGroup(VerticalLayoutBuilder().setGap(5).setHorizontalAlign(ui::HorizontalAlign::Justify).build())
+{
+    setExplicitWidth(stageWidth(width));
+    add<ui::Label>(colon == Colon::With ? name + u": "_s : name, AppTheme::DEFAULT_TEXT_GREEN);
+}
+
+ui::TextInput* FormRow::addInput(ui::Keyboard keyboard, const QString& text)
+{
+    auto* input = add<ui::TextInput>();
+    input->setKeyboard(keyboard);
+    if (keyboard == ui::Keyboard::Name)
+        input->setCapitalization(ui::Capitalization::Words);
+    input->setText(text);
+    return input;
+}
+
+ui::LayoutGroup* FormRow::addLine()
+{
+    return add<ui::LayoutGroup>(
+        HorizontalLayoutBuilder().setGap(10).setVerticalAlign(ui::VerticalAlign::Middle).build());
+}
+
+std::shared_ptr<ui::Layout> formLayout()
+{
+    return VerticalLayoutBuilder()
+        .setPadding(10)
+        .setGap(15)
+        .setHorizontalAlign(ui::HorizontalAlign::Center)
+        .build();
+}
+
+} // namespace tavolin
