@@ -10,7 +10,7 @@ ifeq ($(shell id -u),0)
 export QTWEBENGINE_DISABLE_SANDBOX = 1
 endif
 
-.PHONY: build run test sanitize screenshots lint format packages clean
+.PHONY: build run test sanitize screenshots bench lint format packages clean
 
 build: build/release/build.ninja
 	@cmake --build --preset release --parallel $(JOBS)
@@ -28,6 +28,10 @@ sanitize: build/sanitize/build.ninja
 screenshots: ONLY ?= Screenshots
 screenshots: test
 	@echo "The screenshots are in build/screenshots/"
+
+bench: build/release/build.ninja
+	@cmake --build --preset release --parallel $(JOBS) --target tavolin-bench
+	@build/release/bin/tavolin-bench
 
 lint: build/lint/build.ninja
 	@clang-format --dry-run --Werror $(SOURCES)
