@@ -77,6 +77,16 @@ TEST_F(Exploring, UserWithoutCardsIsInvitedAtEveryTap)
     EXPECT_FALSE(app.showsNow("Show More Offers"));
 }
 
+TEST_F(Exploring, AddCardsLeadsToTheCardListAndBackToAFreshPage)
+{
+    app.signIn(standin::userWithoutCards).tap("Explore");
+    EXPECT_EQ(app.tap("Add Cards").screen(), u"exploreMyCards"_s);
+    app.waitForReplies().back().tap("Skip").tap("Dine").tap("Saffron Terrace");
+    EXPECT_EQ(app.tap("Add Cards").screen(), u"exploreMyCards"_s);
+    EXPECT_TRUE(app.waitForReplies().back().shows("Saffron Terrace"));
+    EXPECT_EQ(listRequests(), 2);
+}
+
 TEST_F(Exploring, RowOpensItsOfferAndTheListComesBackWithoutARequest)
 {
     openWithCards("Dine");
