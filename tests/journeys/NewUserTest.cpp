@@ -49,7 +49,8 @@ TEST_F(NewUserWithWebView, GoesThroughEverythingAndLeavesNoSecretBehind)
     ASSERT_TRUE(app.shows("Edit Account"));
     const QString firstToken = Constants::authToken;
 
-    app.start().goTo("Account").tap("Edit Account").choose("Country", "Oman").tap("Save");
+    app.start().goTo("Account").tap("Edit Account");
+    pick("Country", "Oman").tap("Save");
     ASSERT_TRUE(app.reaches("accountDetails"));
     EXPECT_TRUE(app.shows("Oman"));
 

@@ -25,6 +25,13 @@ protected:
         app.fill("Email", email).fill("Password", password).tap(button("Login"));
     }
 
+    /// With the picker that stands below the caption.
+    App& pick(const Text& caption, const Text& item)
+    {
+        choose(app, &app.captioned<ui::PickerList>(caption), item);
+        return app;
+    }
+
     void pickBirthDate(QDate date)
     {
         turnWheels(app.tap("Calendar"), date);
@@ -65,7 +72,7 @@ protected:
     bool menuOffersLogout()
     {
         const bool offered = app.openMenu().showsNow("Logout");
-        app.back();
+        app.tap(QPointF(display::stageWidth(0.9), display::stageHeight(0.5)));
         return offered;
     }
 

@@ -22,6 +22,7 @@ PasswordRow::PasswordRow(const QString& name, Colon colon)
     _input->setMasked(true);
     _input->setPaddingRight(eyeWidth);
     _input->setLayoutData({.right = 0, .left = 0});
+    field->setExplicitHeight(_input->preferredSize().height());
 
     _showPasswordIcon = field->add(
         makeIconButton({u"Show "_s + name, Icons::visibilityOffTexture, [this] { showPassword_Handler(); }}));

@@ -66,7 +66,7 @@ void ProfileForm::addDateOfBirth(const QString& birthDate)
     auto* dobButton = line->add<ui::Button>(u"Calendar"_s, Icons::todayTexture);
     dobButton->setHasLabel(false);
     dobButton->setPadding(0);
-    dobButton->setExplicitSize(stageWidth(_options.dobButtonWidth), 45);
+    dobButton->setExplicitSize(stageWidth(_options.dobButtonWidth), _dobInput->preferredSize().height());
     connect(dobButton, &ui::Button::triggered, this, &ProfileForm::dobButtonHandler);
 }
 
@@ -98,10 +98,11 @@ void ProfileForm::addPhone(int codeRow, const QString& number)
     _countryCodeList->setItems(countryCodeArray(), &PhoneCodeItem::phonecode);
     _countryCodeList->setSelectedIndex(codeRow);
     _countryCodeList->setExplicitWidth(stageWidth(0.3));
+    _countryCodeList->setLayoutData({.percentHeight = 100});
     _countryCodeList->button().setPaddingTop(8.5);
     _countryCodeList->button().setPaddingBottom(8.5);
     _countryCodeList->setListSetUp([](ui::List& list) {
-        list.setExplicitSize(stageWidth(0.7), stageHeight(0.7));
+        list.setExplicitSize(stageWidth(0.9), stageHeight(0.7));
         list.setScrollBarMode(ui::ScrollBarMode::Fixed);
     });
 
@@ -118,6 +119,7 @@ void ProfileForm::addGender(const QString& gender)
     for (const auto& [label, value] : GENDERS) {
         auto* radio = line->add<ui::Radio>(label);
         radio->setTextFormat(format);
+        radio->setPaddingRight(15);
         _genderGroup.addItem(radio);
         if (value == gender)
             radio->setSelected(true);

@@ -56,9 +56,19 @@ void SignUpScreen::addFooter()
                                                         .setHorizontalAlign(ui::HorizontalAlign::Center)
                                                         .build()));
     footer->addStyleName(ui::TOOLBAR_GROUP_VARIANT);
-    const FormButton::Options link{.styleName = ui::QUIET_BUTTON_VARIANT};
-    footer->add<FormButton>(u"Terms & Conditions"_s, link, [this] { showLegalPage(SHOW_TERMS_CONDITIONS); });
-    footer->add<FormButton>(u"Privacy Policy"_s, link, [this] { showLegalPage(SHOW_PRIVACY_POLICY); });
+    footer->add(makeLink(u"Terms & Conditions"_s, SHOW_TERMS_CONDITIONS));
+    footer->add(makeLink(u"Privacy Policy"_s, SHOW_PRIVACY_POLICY));
+}
+
+std::unique_ptr<ui::Button> SignUpScreen::makeLink(const QString& label, const QString& eventType)
+{
+    auto link =
+        std::make_unique<FormButton>(label, FormButton::Options{.styleName = ui::QUIET_BUTTON_VARIANT},
+                                     [this, eventType] { showLegalPage(eventType); });
+    // With the theme's padding the two would be wider than the screen.
+    link->setPaddingLeft(10);
+    link->setPaddingRight(10);
+    return link;
 }
 
 void SignUpScreen::showLegalPage(const QString& eventType)

@@ -28,6 +28,7 @@ private:
     std::optional<Draft>& keptDraft() const;
     void addAccountDetails(const Draft& draft);
     void addFooter();
+    std::unique_ptr<ui::Button> makeLink(const QString& label, const QString& eventType);
     void showLegalPage(const QString& eventType);
     void saveAccountDetailsHandler();
 

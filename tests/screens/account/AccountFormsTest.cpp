@@ -39,7 +39,7 @@ TEST_F(SigningUp, ChecksRunFromTheTopDown)
 TEST_F(SigningUp, SendsTheFormAndSignsIn)
 {
     EXPECT_EQ(app.chosen("Phone (Optional)"), u"+971"_s);
-    app.choose("Phone (Optional)", "Oman (+968)").fill("Phone (Optional)", "91234567").tap("Female");
+    pick("Phone (Optional)", "Oman (+968)").fill("Phone (Optional)", "91234567").tap("Female");
     signUp();
     EXPECT_TRUE(app.showsToast("Account Created successfully"));
     const QJsonObject expected{
@@ -88,7 +88,7 @@ TEST_F(SigningUpWithWebView, TheFormOutlastsTheLegalPagesButForItsPasswords)
 {
     fillProfile();
     fillPasswordsAndAccept();
-    ASSERT_TRUE(app.choose("Country", "Oman").tap("Privacy Policy").reaches("privacyPolicy"));
+    ASSERT_TRUE(pick("Country", "Oman").tap("Privacy Policy").reaches("privacyPolicy"));
     ASSERT_TRUE(app.back().reaches("signUp"));
     EXPECT_EQ(app.field("Last Name").text(), u"Khoury"_s);
     EXPECT_EQ(app.chosen("Country"), u"Oman"_s);
@@ -97,6 +97,15 @@ TEST_F(SigningUpWithWebView, TheFormOutlastsTheLegalPagesButForItsPasswords)
 
     app.tap("Privacy Policy").deliver({}).goTo("Account").tap("Register");
     EXPECT_EQ(app.field("Last Name").text(), QString());
+}
+
+TEST_F(SigningUp, WithoutAHomeCountryOneMustBeChosen)
+{
+    Constants::defaultCountryCode.clear();
+    app.back().tap("Register");
+    EXPECT_EQ(app.chosen("Phone (Optional)"), u"Code"_s);
+    fillProfile();
+    EXPECT_TRUE(app.tap("Sign Up").showsToast("Please select Country"));
 }
 
 using AccountView = test::AccountTest;
@@ -128,10 +137,7 @@ class EditingTheAccount : public test::AccountTest {
 protected:
     void SetUp() override { app.signIn(omar).goTo("Account").tapHeader(Right).fill("Last Name", "Saleh"); }
 
-    QString storedName()
-    {
-        return app.sql("SELECT last_name FROM user").value(0);
-    }
+    QString storedName() { return app.sql("SELECT last_name FROM user").value(0); }
 };
 
 TEST_F(EditingTheAccount, StoresTheReplyWithoutASecondFetch)
