@@ -8,7 +8,7 @@ namespace tavolin {
 
 namespace {
 
-constexpr std::pair<QSize, QStringView> byResolution[] = {
+constexpr std::pair<QSize, QStringView> BY_RESOLUTION[] = {
     {{1125, 2436}, u"Default-812h@3x~iphone.png"},
     {{1242, 2208}, u"Default-414w-736h@3x~iphone.png"},
     {{750, 1334}, u"Default-375w-667h@2x~iphone.png"},
@@ -17,7 +17,7 @@ constexpr std::pair<QSize, QStringView> byResolution[] = {
     {{320, 480}, u"Default~iphone.png"},
 };
 
-constexpr std::pair<int, QStringView> byGreatestWidth[] = {
+constexpr std::pair<int, QStringView> BY_GREATEST_WIDTH[] = {
     {320, u"Default~iphone.png"},
     {640, u"Default@2x~iphone.png"},
     {750, u"Default-375w-667h@2x~iphone.png"},
@@ -30,7 +30,7 @@ constexpr std::pair<int, QStringView> byGreatestWidth[] = {
 
 std::optional<QString> launchImageForResolution(QSize pixels)
 {
-    for (const auto& [resolution, file] : byResolution) {
+    for (const auto& [resolution, file] : BY_RESOLUTION) {
         if (pixels == resolution)
             return file.toString();
     }
@@ -39,7 +39,7 @@ std::optional<QString> launchImageForResolution(QSize pixels)
 
 QString launchImageForStageWidth(int pixels)
 {
-    for (const auto& [greatestWidth, file] : byGreatestWidth) {
+    for (const auto& [greatestWidth, file] : BY_GREATEST_WIDTH) {
         if (pixels <= greatestWidth)
             return file.toString();
     }

@@ -17,7 +17,7 @@ struct Setting {
     Kind kind;
 };
 
-constexpr Setting settings[] = {
+constexpr Setting SETTINGS[] = {
     {"TAVOLIN_API_URL", &BuildSettings::apiUrl, Kind::Origin},
     {"TAVOLIN_WEBSITE_URL", &BuildSettings::websiteUrl, Kind::Address},
     {"TAVOLIN_IP_LOCATION_URL", &BuildSettings::ipLocationUrl, Kind::Address},
@@ -49,8 +49,8 @@ bool isWellFormed(const QString& value, Kind kind)
 BuildSettings BuildSettings::load(const QProcessEnvironment& environment)
 {
     BuildSettings result;
-    for (const auto& [name, field, kind] : settings) {
-        const QString fallback = QString::fromUtf8(buildDefaults.at(name));
+    for (const auto& [name, field, kind] : SETTINGS) {
+        const QString fallback = QString::fromUtf8(BUILD_DEFAULTS.at(name));
         QString value = environment.value(QString::fromLatin1(name), fallback).trimmed();
         if (kind != Kind::Text && value.endsWith(u'/'))
             value.chop(1);
@@ -62,7 +62,7 @@ BuildSettings BuildSettings::load(const QProcessEnvironment& environment)
 // The value is not quoted, since an address may hold a key.
 std::optional<QString> BuildSettings::problem() const
 {
-    for (const auto& [name, field, kind] : settings) {
+    for (const auto& [name, field, kind] : SETTINGS) {
         if (isWellFormed(this->*field, kind))
             continue;
         return u"%1 must be an http or https address%2, such as https://example.com"_s.arg(

@@ -12,7 +12,7 @@ struct Row {
 };
 
 // The order is the pickers' order, and not strictly alphabetical.
-constexpr Row rows[] = {
+constexpr Row ROWS[] = {
     {"AF", "Afghanistan"},
     {"AX", "Åland Islands"},
     {"AL", "Albania"},
@@ -267,7 +267,7 @@ constexpr Row rows[] = {
 QList<CountryItem> numberRows()
 {
     QList<CountryItem> items;
-    for (const Row& row : rows)
+    for (const Row& row : ROWS)
         items.append({QString::fromUtf8(row.name), QString::fromUtf8(row.code), int(items.size()) + 1});
     return items;
 }

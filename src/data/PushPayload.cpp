@@ -11,8 +11,8 @@ namespace {
 bool isUserSpecific(const QJsonValue& mark, PushPayload::Form form)
 {
     // The Android form has only texts, so there some of them must mean no.
-    static const QStringList denials{u"0"_s, u"false"_s, u"null"_s};
-    if (form == PushPayload::Form::Android && denials.contains(mark.toString(), Qt::CaseInsensitive))
+    static const QStringList DENIALS{u"0"_s, u"false"_s, u"null"_s};
+    if (form == PushPayload::Form::Android && DENIALS.contains(mark.toString(), Qt::CaseInsensitive))
         return false;
     return mark.toBool() || mark.toDouble() != 0 || !mark.toString().isEmpty();
 }

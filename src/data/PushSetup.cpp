@@ -14,7 +14,7 @@ namespace tavolin {
 
 namespace {
 
-const platform::PushConfiguration configuration{
+const platform::PushConfiguration CONFIGURATION{
     .channel = {.id = u"offers"_s,
                 .name = u"Offers"_s,
                 .description = u"Receieve Tavolin new offer notifications, and much more!"_s,
@@ -45,7 +45,7 @@ PushSetup::PushSetup(QObject* parent)
 {
     if (!Runtime::push().isSupported())
         return;
-    Runtime::push().configure(configuration);
+    Runtime::push().configure(CONFIGURATION);
     updateIconBadge();
     listen();
     checkAuthorization();

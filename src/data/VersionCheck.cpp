@@ -14,7 +14,7 @@ namespace tavolin {
 
 namespace {
 
-constexpr qsizetype partsThatCount = 3;
+constexpr qsizetype PARTS_THAT_COUNT = 3;
 
 /// Not-a-number for a part that is none: it is neither greater nor smaller than anything.
 double readPart(const QString& part)
@@ -60,7 +60,7 @@ bool VersionCheck::compareVersions(const QString& installed, const QString& requ
     if (have.size() == 2)
         have.append(0);
 
-    for (qsizetype i = 0; i < std::min({have.size(), need.size(), partsThatCount}); ++i) {
+    for (qsizetype i = 0; i < std::min({have.size(), need.size(), PARTS_THAT_COUNT}); ++i) {
         if (std::islessgreater(have[i], need[i]))
             return have[i] > need[i];
     }

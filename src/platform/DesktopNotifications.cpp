@@ -11,8 +11,8 @@ namespace platform {
 
 namespace {
 
-const QString service = u"org.freedesktop.Notifications"_s;
-const QString objectPath = u"/org/freedesktop/Notifications"_s;
+const QString SERVICE = u"org.freedesktop.Notifications"_s;
+const QString OBJECT_PATH = u"/org/freedesktop/Notifications"_s;
 
 /// A notification's body is read as markup.
 QString asPlainText(QString text)
@@ -22,14 +22,14 @@ QString asPlainText(QString text)
 
 QDBusMessage notifyCall(const QString& title, const QString& body, const QString& channelId)
 {
-    constexpr uint replacesNone = 0;
-    constexpr int defaultTimeout = -1;
+    constexpr uint REPLACES_NONE = 0;
+    constexpr int DEFAULT_TIMEOUT = -1;
     const QString name = QCoreApplication::applicationName();
     const QStringList actions{u"default"_s, u"Open"_s};
     const QVariantMap hints{{u"desktop-entry"_s, name}, {u"category"_s, u"x-%1.%2"_s.arg(name, channelId)}};
 
-    auto call = QDBusMessage::createMethodCall(service, objectPath, service, u"Notify"_s);
-    call.setArguments({name, replacesNone, name, title, asPlainText(body), actions, hints, defaultTimeout});
+    auto call = QDBusMessage::createMethodCall(SERVICE, OBJECT_PATH, SERVICE, u"Notify"_s);
+    call.setArguments({name, REPLACES_NONE, name, title, asPlainText(body), actions, hints, DEFAULT_TIMEOUT});
     return call;
 }
 
@@ -37,7 +37,7 @@ QDBusMessage notifyCall(const QString& title, const QString& body, const QString
 
 DesktopNotifications::DesktopNotifications()
 {
-    QDBusConnection::sessionBus().connect(service, objectPath, service, u"ActionInvoked"_s, this,
+    QDBusConnection::sessionBus().connect(SERVICE, OBJECT_PATH, SERVICE, u"ActionInvoked"_s, this,
                                           SLOT(handleAction(uint)));
 }
 

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-constexpr std::chrono::milliseconds longestPause = std::chrono::minutes(1);
+constexpr std::chrono::milliseconds LONGEST_PAUSE = std::chrono::minutes(1);
 
 } // namespace
 
@@ -69,7 +69,7 @@ void EventStream::dispatchEvent()
 void EventStream::reopenLater()
 {
     QTimer::singleShot(_pause, this, &EventStream::open);
-    _pause = std::min(_pause * 2, longestPause);
+    _pause = std::min(_pause * 2, LONGEST_PAUSE);
     emit interrupted();
 }
 

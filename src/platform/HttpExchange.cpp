@@ -12,8 +12,8 @@ namespace platform {
 
 namespace {
 
-constexpr int maximumRedirects = 10;
-constexpr auto contentType = "Content-Type";
+constexpr int MAXIMUM_REDIRECTS = 10;
+constexpr auto CONTENT_TYPE = "Content-Type";
 
 QNetworkRequest toNetworkRequest(const HttpRequest& request)
 {
@@ -106,11 +106,11 @@ void HttpExchange::handleReply()
 void HttpExchange::redirectTo(const QUrl& target, int status)
 {
     const bool losesEncryption = _request.url.scheme() == u"https" && target.scheme() != u"https";
-    if (++_redirects > maximumRedirects || !isWebAddress(target) || losesEncryption)
+    if (++_redirects > MAXIMUM_REDIRECTS || !isWebAddress(target) || losesEncryption)
         return finish({.status = status, .error = u"redirect refused"_s});
 
     if (!isSameOrigin(target, _request.url))
-        _request.headers.removeIf([](const auto& header) { return header.key() != contentType; });
+        _request.headers.removeIf([](const auto& header) { return header.key() != CONTENT_TYPE; });
     if (status == 303 || (status < 303 && _request.method == HttpMethod::Post))
         _request.method = HttpMethod::Get;
     _request.url = target;

@@ -10,10 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace atlas {
 
-constexpr qreal emSize = 512;
+constexpr qreal EM_SIZE = 512;
 
 IconFont::IconFont(const QString& fontPath, const QString& namesPath)
-    : _font(fontPath, emSize, QFont::PreferNoHinting)
+    : _font(fontPath, EM_SIZE, QFont::PreferNoHinting)
 {
     if (!_font.isValid())
         throw Failure(u"cannot load the font %1"_s.arg(fontPath));
@@ -31,7 +31,9 @@ QPainterPath IconFont::outline(QString name) const
         throw Failure(u"the icon font has no glyph '%1'"_s.arg(name));
 
     const auto glyph = _font.glyphIndexesForString(QString::fromUcs4(&*codepoint, 1)).constFirst();
-    return QTransform::fromScale(1 / emSize, 1 / emSize).translate(0, emSize).map(_font.pathForGlyph(glyph));
+    return QTransform::fromScale(1 / EM_SIZE, 1 / EM_SIZE)
+        .translate(0, EM_SIZE)
+        .map(_font.pathForGlyph(glyph));
 }
 
 } // namespace atlas

@@ -68,8 +68,8 @@ std::vector<size_t> longestSideFirst(const std::vector<QSize>& sizes)
 
 std::vector<QRect> pack(const std::vector<QSize>& sizes, int width)
 {
-    constexpr int endless = 1 << 24;
-    FreeSpace space{QRect(0, 0, width, endless)};
+    constexpr int ENDLESS = 1 << 24;
+    FreeSpace space{QRect(0, 0, width, ENDLESS)};
     std::vector<QRect> places(sizes.size());
     for (const auto i : longestSideFirst(sizes)) {
         if (sizes[i].width() > width)

@@ -11,11 +11,11 @@ using namespace Qt::StringLiterals;
 namespace atlas {
 namespace {
 
-constexpr QMargins gutter(1, 1, 1, 1);
+constexpr QMargins GUTTER(1, 1, 1, 1);
 
 void copyExtruded(const QImage& picture, QImage& sheet, const QRect& region)
 {
-    const auto cell = region + gutter;
+    const auto cell = region + GUTTER;
     for (int y = cell.top(); y <= cell.bottom(); ++y) {
         const int row = std::clamp(y - region.y(), 0, region.height() - 1);
         for (int x = cell.left(); x <= cell.right(); ++x)
@@ -29,7 +29,7 @@ Sheet::Sheet(const std::vector<Picture>& pictures, int width)
 {
     std::vector<QSize> sizes;
     for (const auto& picture : pictures)
-        sizes.push_back(picture.image.size().grownBy(gutter));
+        sizes.push_back(picture.image.size().grownBy(GUTTER));
     const auto cells = pack(sizes, width);
 
     QRect bounds;
@@ -39,7 +39,7 @@ Sheet::Sheet(const std::vector<Picture>& pictures, int width)
     _image.fill(Qt::transparent);
 
     for (size_t i = 0; i < pictures.size(); ++i) {
-        const auto region = cells[i] - gutter;
+        const auto region = cells[i] - GUTTER;
         copyExtruded(pictures[i].image.convertedTo(_image.format()), _image, region);
         _regions.insert(pictures[i].key, region);
     }

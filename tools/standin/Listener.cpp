@@ -135,12 +135,13 @@ private:
 
     bool serveOneRequest(socket_t socket)
     {
-        constexpr time_t patienceSeconds = 60;
+        constexpr time_t PATIENCE_SECONDS = 60;
         const auto serve = [this](httplib::Stream& stream) {
             bool closed = false;
             return process_request(stream, true, closed, nullptr);
         };
-        return httplib::detail::process_client_socket(socket, patienceSeconds, 0, patienceSeconds, 0, serve);
+        return httplib::detail::process_client_socket(socket, PATIENCE_SECONDS, 0, PATIENCE_SECONDS, 0,
+                                                      serve);
     }
 
     static inline thread_local socket_t threadSocket = INVALID_SOCKET;

@@ -8,8 +8,8 @@ namespace standin {
 namespace {
 
 /// A reader that has left is noticed only by writing to it.
-constexpr std::chrono::seconds heartbeatInterval(5);
-constexpr char heartbeat[] = ":\n\n";
+constexpr std::chrono::seconds HEARTBEAT_INTERVAL(5);
+constexpr char HEARTBEAT[] = ":\n\n";
 
 QByteArray event(const QByteArray& type, QByteArray data)
 {
@@ -31,10 +31,10 @@ Reply Relay::listen(const QString& device)
 std::optional<QByteArray> Relay::next(Stream& stream)
 {
     std::unique_lock lock(_mutex);
-    _changed.wait_for(lock, heartbeatInterval, [&] { return !_open || !stream.unsent.isEmpty(); });
+    _changed.wait_for(lock, HEARTBEAT_INTERVAL, [&] { return !_open || !stream.unsent.isEmpty(); });
     if (!_open)
         return std::nullopt;
-    return stream.unsent.isEmpty() ? heartbeat : std::exchange(stream.unsent, {});
+    return stream.unsent.isEmpty() ? HEARTBEAT : std::exchange(stream.unsent, {});
 }
 
 void Relay::setActive(const QString& token, bool active)

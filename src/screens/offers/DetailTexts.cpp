@@ -9,8 +9,8 @@ namespace tavolin {
 
 QString shortenedTitle(const QString& title, qsizetype kept)
 {
-    constexpr qsizetype longestTitle = 35;
-    if (title.size() <= longestTitle)
+    constexpr qsizetype LONGEST_TITLE = 35;
+    if (title.size() <= LONGEST_TITLE)
         return title;
     const bool splitsACharacter = title[kept].isLowSurrogate();
     return title.first(splitsACharacter ? kept - 1 : kept) + u"..."_s;

@@ -92,10 +92,10 @@ void LoungeScreen::addLoungeTitle(const LoungeDetail& lounge)
 
 void LoungeScreen::addLoungeFacilities(const LoungeDetail& lounge)
 {
-    constexpr int columns = 3;
+    constexpr int COLUMNS = 3;
     auto* list = addSection(*this)->add<ui::ListOf<LoungeFacility>>(lounge.facilitySet);
-    list->setExplicitWidth(columns * display::stageWidth(0.3));
-    list->setLayout(ui::TiledRowsLayout{.columnCount = columns});
+    list->setExplicitWidth(COLUMNS * display::stageWidth(0.3));
+    list->setLayout(ui::TiledRowsLayout{.columnCount = COLUMNS});
     list->setVerticalScrollPolicy(ui::ScrollPolicy::Off);
     list->setSelectable(false);
     list->setBackgroundSkin(nullptr);

@@ -12,30 +12,30 @@ using namespace palette;
 
 namespace {
 
-constexpr QSize pageSize(400, 600);
+constexpr QSize PAGE_SIZE(400, 600);
 
 using Entries = QList<std::pair<QString, QString>>;
 
 void cover(Canvas& canvas, const Offer& offer)
 {
-    canvas.box(QRectF({}, pageSize), cream);
+    canvas.box(QRectF({}, PAGE_SIZE), CREAM);
     canvas.drawImage(QRectF(0, 0, 400, 200), offerScene(offer, 1));
     canvas.disc({200, 264}, 36, brand(offer.id));
-    canvas.icon({200, 264}, offer.icon, 42, cream);
-    canvas.text({30, 308, 340, 44}, offer.merchant, 32, ink);
-    canvas.text({30, 356, 340, 60}, offer.title, 21, plum);
-    canvas.text({40, 426, 320, 130}, offer.description, 16, ink, Qt::AlignHCenter, QFont::Medium);
+    canvas.icon({200, 264}, offer.icon, 42, CREAM);
+    canvas.text({30, 308, 340, 44}, offer.merchant, 32, INK);
+    canvas.text({30, 356, 340, 60}, offer.title, 21, PLUM);
+    canvas.text({40, 426, 320, 130}, offer.description, 16, INK, Qt::AlignHCenter, QFont::Medium);
 }
 
 void listPage(Canvas& canvas, const QString& title, const Entries& entries)
 {
-    canvas.box(QRectF({}, pageSize), cream);
-    canvas.box({0, 0, 400, 110}, gradient({}, accent, {400, 110}, plum));
+    canvas.box(QRectF({}, PAGE_SIZE), CREAM);
+    canvas.box({0, 0, 400, 110}, gradient({}, ACCENT, {400, 110}, PLUM));
     canvas.text({32, 0, 336, 110}, title, 30, Qt::white, Qt::AlignVCenter);
     double y = 146;
     for (const auto& [heading, text] : entries) {
-        canvas.text({32, y, 336, 28}, heading, 20, plum, Qt::AlignLeft);
-        canvas.text({32, y + 30, 336, 60}, text, 16, ink, Qt::AlignLeft, QFont::Medium);
+        canvas.text({32, y, 336, 28}, heading, 20, PLUM, Qt::AlignLeft);
+        canvas.text({32, y + 30, 336, 60}, text, 16, INK, Qt::AlignLeft, QFont::Medium);
         y += 106;
     }
 }
@@ -49,7 +49,7 @@ QByteArray brochure(const Offer& offer)
     QPdfWriter writer(&file);
     writer.setTitle(offer.merchant);
     writer.setResolution(72);
-    writer.setPageLayout({QPageSize(pageSize), QPageLayout::Portrait, {}});
+    writer.setPageLayout({QPageSize(PAGE_SIZE), QPageLayout::Portrait, {}});
 
     Canvas canvas(&writer);
     cover(canvas, offer);

@@ -10,8 +10,8 @@ namespace standin {
 
 QColor palette::brand(int seed)
 {
-    constexpr QRgb colors[] = {0x4F5D95, 0xC9542F, 0x1F7A8C, 0x8B346F, 0x3F7D5C, 0xD13F50, 0xA8722A};
-    return colors[seed % std::size(colors)];
+    constexpr QRgb COLORS[] = {0x4F5D95, 0xC9542F, 0x1F7A8C, 0x8B346F, 0x3F7D5C, 0xD13F50, 0xA8722A};
+    return COLORS[seed % std::size(COLORS)];
 }
 
 QColor palette::mix(const QColor& from, const QColor& to, float share)

@@ -7,15 +7,15 @@ namespace standin {
 namespace {
 
 // The town is a bent lattice of blocks, each a function of its place alone, so neighbouring tiles agree.
-constexpr int tileSize = 256;
-constexpr double blockSize = 44;
-constexpr int townZoom = 14; // At which the sizes here are pixels.
+constexpr int TILE_SIZE = 256;
+constexpr double BLOCK_SIZE = 44;
+constexpr int TOWN_ZOOM = 14; // At which the sizes here are pixels.
 
-constexpr QColor streetEdge(0xDD, 0xD6, 0xCB);
+constexpr QColor STREET_EDGE(0xDD, 0xD6, 0xCB);
 
 QPointF corner(int column, int row)
 {
-    return blockSize
+    return BLOCK_SIZE
         * QPointF(column + 0.5 * noise(column, 0) + 0.6 * std::sin(row / 3.1),
                   row + 0.5 * noise(0, row) + 0.5 * std::sin(column / 4.3));
 }
@@ -40,7 +40,7 @@ void drawStreets(Canvas& canvas, int column, int row, double width, const QColor
 void drawCreek(Canvas& canvas, int column, int row)
 {
     const auto course = [row](double x) {
-        return blockSize * QPointF(x, row + 0.5 + 1.4 * std::sin(x / 2.3));
+        return BLOCK_SIZE * QPointF(x, row + 0.5 + 1.4 * std::sin(x / 2.3));
     };
     if (row % 17 != 0)
         return;
@@ -60,16 +60,16 @@ void drawAvenues(Canvas& canvas, int column, int row, double width, const QColor
 
 QImage mapTile(int zoom, int x, int y)
 {
-    return paint({tileSize, tileSize}, [&](Canvas& canvas) {
-        const QRectF tile(0, 0, tileSize, tileSize);
+    return paint({TILE_SIZE, TILE_SIZE}, [&](Canvas& canvas) {
+        const QRectF tile(0, 0, TILE_SIZE, TILE_SIZE);
         canvas.box(tile, QColor(0xF1ECE3));
-        const double scale = std::exp2(std::max(zoom - townZoom, -1)); // From afar it stops getting denser.
-        canvas.translate(-tileSize * QPointF(x, y));
+        const double scale = std::exp2(std::max(zoom - TOWN_ZOOM, -1)); // From afar it stops getting denser.
+        canvas.translate(-TILE_SIZE * QPointF(x, y));
         canvas.scale(scale, scale);
         canvas.rotate(-24);
 
         const QRectF seen = canvas.transform().inverted().mapRect(tile);
-        const QRect blocks = QRectF(seen.topLeft() / blockSize, seen.size() / blockSize).toAlignedRect()
+        const QRect blocks = QRectF(seen.topLeft() / BLOCK_SIZE, seen.size() / BLOCK_SIZE).toAlignedRect()
             + QMargins(3, 3, 3, 3);
         const auto layer = [&](auto draw, auto... style) {
             for (int row = blocks.top(); row <= blocks.bottom(); ++row) {
@@ -78,7 +78,7 @@ QImage mapTile(int zoom, int x, int y)
             }
         };
         layer(drawBlock);
-        layer(drawStreets, 5.5, streetEdge);
+        layer(drawStreets, 5.5, STREET_EDGE);
         layer(drawStreets, 4.0, QColor(Qt::white));
         layer(drawCreek);
         layer(drawAvenues, 9.0, QColor(0xE6C88C));

@@ -33,13 +33,13 @@ Scenery::Scenery(Canvas& canvas, int seed)
     const Light day{0x84C0D0, 0xFBEBD3, 0xFFFBF0, 0xC28A62, 0x4FA0B0};
     _light = std::array{night, dusk, day}[seed % 3];
 
-    canvas.box(QRectF({}, size), gradient({}, _light.zenith, {0, 290}, _light.horizon));
+    canvas.box(QRectF({}, SIZE), gradient({}, _light.zenith, {0, 290}, _light.horizon));
     const QPointF sun(seed % 2 ? 600 : 210, seed % 3 == 1 ? 160 : 95);
     canvas.disc(sun, 62, QColor(255, 255, 255, 28));
     canvas.disc(sun, 40, _light.sun);
     if (seed % 3 == 0) {
         for (int i = 0; i < 40; ++i)
-            canvas.disc({800 * noise(seed, i, 1), 190 * noise(seed, i, 2)}, 0.8 + noise(seed, i, 3), cream);
+            canvas.disc({800 * noise(seed, i, 1), 190 * noise(seed, i, 2)}, 0.8 + noise(seed, i, 3), CREAM);
     } else {
         for (const QPointF cloud : {QPointF(800 - sun.x() - 70, 78), QPointF(350, 128)}) {
             QPainterPath path;
@@ -55,7 +55,7 @@ void Scenery::skyline(double base)
 {
     for (const int row : {0, 1}) {
         const QColor color = land(row == 0 ? 0.38F : 0.6F);
-        for (int x = -20 * row; x < size.width(); x += 50) {
+        for (int x = -20 * row; x < SIZE.width(); x += 50) {
             const double height = 26 + std::pow(noise(_seed, x, row), 2) * (row == 0 ? 135 : 75);
             _canvas.box({double(x), base - height, row == 0 ? 42.0 : 50.0, height}, color);
             if (height > 120)
@@ -100,9 +100,9 @@ void Scenery::airplane(QPointF center, double scale)
         _canvas.rotate(-14);
         _canvas.box({-230, -1, 160, 3},
                     gradient({-230, 0}, QColor(255, 255, 255, 0), {-70, 0}, QColor(255, 255, 255, 150)));
-        _canvas.shape({{-58, 0}, {-68, -30}, {-56, -30}, {-32, -4}}, accent);
-        _canvas.box({-60, -8, 120, 17}, cream, 9);
-        _canvas.shape({{-8, 3}, {20, 3}, {-18, 32}, {-30, 32}}, mix(cream, ink, 0.2F));
+        _canvas.shape({{-58, 0}, {-68, -30}, {-56, -30}, {-32, -4}}, ACCENT);
+        _canvas.box({-60, -8, 120, 17}, CREAM, 9);
+        _canvas.shape({{-8, 3}, {20, 3}, {-18, 32}, {-30, 32}}, mix(CREAM, INK, 0.2F));
         for (double x = -24; x < 44; x += 10)
             _canvas.disc({x, -2}, 1.8, silhouette());
     });
@@ -111,8 +111,8 @@ void Scenery::airplane(QPointF center, double scale)
 void Scenery::boat(QPointF point, double scale)
 {
     _canvas.at(point, scale, [&] {
-        _canvas.shape({{-4, -28}, {-4, -160}, {-74, -28}}, cream);
-        _canvas.shape({{4, -28}, {4, -136}, {58, -28}}, accent);
+        _canvas.shape({{-4, -28}, {-4, -160}, {-74, -28}}, CREAM);
+        _canvas.shape({{4, -28}, {4, -136}, {58, -28}}, ACCENT);
         _canvas.line({0, -164}, {0, -18}, 3, silhouette());
         _canvas.shape({{-82, -20}, {84, -22}, {56, 4}, {-62, 4}}, silhouette());
     });
@@ -137,7 +137,7 @@ void Scenery::plant(QPointF point, double scale)
     _canvas.at(point - QPointF(0, 42 * scale), scale, [&] {
         for (const QPointF tip : {QPointF(-46, -50), {46, -54}, {-22, -86}, {24, -90}, {1, -108}})
             leaf(_canvas, tip, 0.04, std::abs(tip.x()) > 10 && std::abs(tip.x()) < 30 ? 0x3F7D5C : 0x5C9C74);
-        _canvas.shape({{-24, -4}, {24, -4}, {17, 42}, {-17, 42}}, cream);
+        _canvas.shape({{-24, -4}, {24, -4}, {17, 42}, {-17, 42}}, CREAM);
     });
 }
 
@@ -147,13 +147,13 @@ void Scenery::sunbed(QPointF point, const QColor& color)
         _canvas.line({-70, 0}, {-70, -170}, 5, silhouette());
         _canvas.setPen(Qt::NoPen);
         for (const double half : {96, 58, 20}) {
-            _canvas.setBrush(half == 58 ? cream : color);
+            _canvas.setBrush(half == 58 ? CREAM : color);
             _canvas.drawChord(QRectF(-70 - half, -204, 2 * half, 104), 0, 180 * 16);
         }
         for (const double x : {-6, 84})
             _canvas.line({x, 0}, {x, -22}, 5, silhouette());
-        _canvas.line({-44, -66}, {-10, -26}, 12, cream);
-        _canvas.line({-10, -26}, {100, -26}, 12, cream);
+        _canvas.line({-44, -66}, {-10, -26}, 12, CREAM);
+        _canvas.line({-10, -26}, {100, -26}, 12, CREAM);
     });
 }
 
@@ -166,12 +166,12 @@ void Scenery::table(QPointF point, const QColor& color)
             _canvas.box({106, -70, 68, 14}, color, 7);
             _canvas.box({164, -144, 15, 58}, color, 7);
             _canvas.line({52, 0}, {48, -70}, 7, silhouette());
-            _canvas.icon({62, -119}, u"wine_bar"_s, 40, gold);
+            _canvas.icon({62, -119}, u"wine_bar"_s, 40, GOLD);
         });
     }
     _canvas.at(point, 1, [&] {
         _canvas.icon({0, -126}, u"room_service"_s, 76, silhouette());
-        _canvas.shape({{-88, -104}, {88, -104}, {96, -54}, {-96, -54}}, cream);
+        _canvas.shape({{-88, -104}, {88, -104}, {96, -54}, {-96, -54}}, CREAM);
         _canvas.box({-26, -104, 52, 58}, color);
     });
 }
@@ -180,10 +180,10 @@ void Scenery::armchair(QPointF point, const QColor& color)
 {
     _canvas.at(point, 1, [&] {
         _canvas.box({-52, -132, 104, 100}, color, 26);
-        _canvas.box({-50, -58, 100, 38}, mix(color, cream, 0.25F), 10);
+        _canvas.box({-50, -58, 100, 38}, mix(color, CREAM, 0.25F), 10);
         for (const double side : {-1, 1}) {
-            _canvas.line({44 * side, -20}, {50 * side, 0}, 6, gold);
-            _canvas.box({57 * side - 13, -82, 26, 64}, mix(color, ink, 0.2F), 12);
+            _canvas.line({44 * side, -20}, {50 * side, 0}, 6, GOLD);
+            _canvas.box({57 * side - 13, -82, 26, 64}, mix(color, INK, 0.2F), 12);
         }
     });
 }
@@ -192,9 +192,9 @@ void Scenery::floorLamp(QPointF point)
 {
     _canvas.at(point, 1, [&] {
         _canvas.disc({0, -186}, 56, QColor(255, 226, 160, 45));
-        _canvas.line({0, 0}, {0, -170}, 5, gold);
-        _canvas.line({-20, 0}, {20, 0}, 6, gold);
-        _canvas.shape({{-20, -210}, {20, -210}, {34, -164}, {-34, -164}}, cream);
+        _canvas.line({0, 0}, {0, -170}, 5, GOLD);
+        _canvas.line({-20, 0}, {20, 0}, 6, GOLD);
+        _canvas.shape({{-20, -210}, {20, -210}, {34, -164}, {-34, -164}}, CREAM);
     });
 }
 
@@ -202,27 +202,27 @@ void Scenery::house(QPointF point, double scale, const QColor& color, const QStr
 {
     _canvas.at(point, scale, [&] {
         _canvas.box({52, -186, 22, 50}, silhouette());
-        _canvas.box({-100, -118, 200, 118}, cream);
+        _canvas.box({-100, -118, 200, 118}, CREAM);
         _canvas.shape({{-124, -112}, {0, -204}, {124, -112}}, color);
-        _canvas.icon({0, -148}, icon, 46, cream);
+        _canvas.icon({0, -148}, icon, 46, CREAM);
         _canvas.box({-20, -74, 40, 74}, silhouette());
         for (const double x : {-80, 42})
-            _canvas.box({x, -80, 38, 42}, gold, 4);
+            _canvas.box({x, -80, 38, 42}, GOLD, 4);
     });
 }
 
 void Scenery::shop(QPointF point, const QColor& color, const QString& name, const QString& icon)
 {
     _canvas.at(point, 1, [&] {
-        _canvas.box({-190, -262, 380, 262}, cream);
+        _canvas.box({-190, -262, 380, 262}, CREAM);
         _canvas.box({-202, -274, 404, 16}, silhouette(), 4);
-        _canvas.text({-185, -256, 370, 62}, name, 25, ink);
-        _canvas.box({-164, -160, 216, 132}, mix(gold, cream, 0.45F), 6);
+        _canvas.text({-185, -256, 370, 62}, name, 25, INK);
+        _canvas.box({-164, -160, 216, 132}, mix(GOLD, CREAM, 0.45F), 6);
         _canvas.icon({-56, -84}, icon, 80, color);
         _canvas.box({78, -160, 86, 160}, silhouette());
-        _canvas.box({90, -130, 62, 66}, mix(gold, cream, 0.45F), 4);
+        _canvas.box({90, -130, 62, 66}, mix(GOLD, CREAM, 0.45F), 4);
         for (int stripe = 0; stripe < 9; ++stripe) {
-            const QColor cloth = stripe % 2 ? mix(color, cream, 0.7F) : color;
+            const QColor cloth = stripe % 2 ? mix(color, CREAM, 0.7F) : color;
             _canvas.box({-198.0 + 44 * stripe, -194, 44, 36}, cloth);
             _canvas.disc({-176.0 + 44 * stripe, -159}, 22, cloth);
         }
@@ -242,13 +242,13 @@ void Scenery::garland()
 
 void Scenery::windows(double sill)
 {
-    const QColor wall = mix(_light.land, ink, 0.7F);
+    const QColor wall = mix(_light.land, INK, 0.7F);
     QPainterPath frame;
-    frame.addRect(QRectF({}, size));
+    frame.addRect(QRectF({}, SIZE));
     for (const double x : {24, 280, 536})
         frame.addRoundedRect(QRectF(x, 22, 240, sill - 22), 22, 22);
     _canvas.fillPath(frame, wall);
-    _canvas.box({0, sill + 44, 800, 400}, mix(wall, cream, 0.14F));
+    _canvas.box({0, sill + 44, 800, 400}, mix(wall, CREAM, 0.14F));
 }
 
 } // namespace standin

@@ -8,7 +8,7 @@ namespace standin {
 /// time of day. Whatever takes a point stands on it.
 class Scenery {
 public:
-    static constexpr QSize size{800, 400};
+    static constexpr QSize SIZE{800, 400};
 
     /// Paints the sky. The seed chooses the time of day, and varies the props.
     Scenery(Canvas& canvas, int seed);
@@ -44,7 +44,7 @@ private:
 
     /// The land's colour at a depth: 0 at the horizon, 1 in front.
     QColor land(float depth) const { return palette::mix(_light.horizon, _light.land, depth); }
-    QColor silhouette() const { return palette::mix(_light.land, palette::ink, 0.6F); }
+    QColor silhouette() const { return palette::mix(_light.land, palette::INK, 0.6F); }
 
     Canvas& _canvas;
     int _seed;

@@ -35,7 +35,7 @@ void poolside(Scenery& scenery, const Offer& offer)
     scenery.water(250);
     scenery.ground(336);
     scenery.sunbed({260, 372}, brand(offer.id));
-    scenery.sunbed({530, 372}, accent);
+    scenery.sunbed({530, 372}, ACCENT);
     scenery.palm({750, 384}, -1.25);
 }
 
@@ -61,7 +61,7 @@ void street(Scenery& scenery, const Offer& offer)
 
 QImage offerScene(const Offer& offer, int number)
 {
-    return paint(Scenery::size, [&](Canvas& canvas) {
+    return paint(Scenery::SIZE, [&](Canvas& canvas) {
         Scenery scenery(canvas, offer.id + offer.id / 3 + number - 1);
         if (number == 2 || offer.category == Category::Retail || offer.category == Category::Other)
             street(scenery, offer);
@@ -78,7 +78,7 @@ QImage offerScene(const Offer& offer, int number)
 
 QImage loungeScene(int loungeId, int number)
 {
-    return paint(Scenery::size, [&](Canvas& canvas) {
+    return paint(Scenery::SIZE, [&](Canvas& canvas) {
         const int seed = loungeId + number - 1;
         Scenery scenery(canvas, seed);
         seed % 2 ? scenery.skyline(280) : scenery.hills(220);
@@ -96,14 +96,14 @@ QImage banner()
     return paint({800, 1000}, [](Canvas& canvas) {
         Scenery scenery(canvas, 1);
         coast(scenery);
-        canvas.box({0, 400, 800, 600}, gradient({0, 400}, plum, {0, 1000}, mix(plum, ink, 0.6F)));
+        canvas.box({0, 400, 800, 600}, gradient({0, 400}, PLUM, {0, 1000}, mix(PLUM, INK, 0.6F)));
         canvas.text({60, 450, 680, 220}, u"The long weekend is yours"_s, 76, Qt::white);
         canvas.text({90, 680, 620, 110},
-                    u"Stays, cruises and dinners for less, with the cards you already hold."_s, 34, cream,
+                    u"Stays, cruises and dinners for less, with the cards you already hold."_s, 34, CREAM,
                     Qt::AlignCenter, QFont::Medium);
         const QString icons[] = {u"hotel"_s, u"sailing"_s, u"restaurant"_s};
         for (int i = 0; i < 3; ++i) {
-            canvas.disc({260.0 + 140 * i, 884}, 52, accent);
+            canvas.disc({260.0 + 140 * i, 884}, 52, ACCENT);
             canvas.icon({260.0 + 140 * i, 884}, icons[i], 56, Qt::white);
         }
     });

@@ -25,8 +25,8 @@ const SampleUser userWithFullWallet{u"layla@example.com"_s, u"window-seat"_s, u"
 
 namespace {
 
-constexpr int hashRounds = 20'000;
-constexpr int sampleHashRounds = 1; // Their passwords are public, and a test's server must start at once.
+constexpr int HASH_ROUNDS = 20'000;
+constexpr int SAMPLE_HASH_ROUNDS = 1; // Their passwords are public, and a test's server must start at once.
 
 QString randomText()
 {
@@ -76,7 +76,7 @@ Account restore(const QJsonValue& stored)
 
 void Account::setPassword(const QString& password)
 {
-    passwordHash = hashPassword(password, hashRounds);
+    passwordHash = hashPassword(password, HASH_ROUNDS);
 }
 
 bool Account::hasPassword(const QString& password) const
@@ -121,7 +121,7 @@ void Accounts::addSampleUsers()
                                 {u"birth_date"_s, birthDate},
                                 {u"phone"_s, phone},
                                 {u"country"_s, u"AE"_s}});
-        account.passwordHash = hashPassword(user.password, sampleHashRounds);
+        account.passwordHash = hashPassword(user.password, SAMPLE_HASH_ROUNDS);
         account.openSession();
         return &account;
     };

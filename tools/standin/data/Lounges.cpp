@@ -7,7 +7,7 @@ namespace standin {
 QList<Facility> Lounge::facilities() const
 {
     // The commonest come first. The application has no icon for the last.
-    static constexpr Facility all[] = {
+    static constexpr Facility FACILITIES[] = {
         {"Wifi", "Wi-Fi"},
         {"Refresh", "Refreshments"},
         {"Aircon", "Air conditioning"},
@@ -24,12 +24,12 @@ QList<Facility> Lounge::facilities() const
         {"Fax", "Fax"},
         {"Quiet", "Quiet room"},
     };
-    return {all, all + facilityCount};
+    return {FACILITIES, FACILITIES + facilityCount};
 }
 
 const QList<Lounge>& lounges()
 {
-    static const QList<Lounge> all{
+    static const QList<Lounge> LOUNGES{
         {1, u"Horizon Lounge"_s, u"AE"_s, u"Dubai International"_s, u"DXB"_s, u"Terminal 1"_s,
          u"Airside, on the upper level of Concourse D. After security, take the lift beside Gate 12."_s, 3,
          15},
@@ -61,7 +61,7 @@ const QList<Lounge>& lounges()
         {11, u"Felucca Lounge"_s, u"EG"_s, u"Cairo International"_s, u"CAI"_s, u"Terminal 2"_s,
          u"Airside, on the second floor near Gate E3."_s, 2, 9},
     };
-    return all;
+    return LOUNGES;
 }
 
 } // namespace standin

@@ -3,7 +3,7 @@
 namespace standin {
 namespace {
 
-constexpr Merchant dine[] = {
+constexpr Merchant DINE[] = {
     {"Saffron Terrace", "restaurant", "25% off dinner for two",
      "Slow-cooked Persian dishes on a rooftop above the old town."},
     {"The Copper Pot", "soup_kitchen", "Seasonal set menu at 30% off",
@@ -52,7 +52,7 @@ constexpr Merchant dine[] = {
      "Quiet tables, tall shelves and warm scones."},
 };
 
-constexpr Merchant travel[] = {
+constexpr Merchant TRAVEL[] = {
     {"Azure Cove Resort", "beach_access", "Stay three nights, pay for two",
      "Low white villas along a quiet private beach."},
     {"Swiftwing Air", "flight", "12% off return fares",
@@ -78,7 +78,7 @@ constexpr Merchant travel[] = {
     {"Coastline Rail Tours", "train", "Children travel free", "Slow journeys with wide windows."},
 };
 
-constexpr Merchant lifestyle[] = {
+constexpr Merchant LIFESTYLE[] = {
     {"Stillwater Spa", "spa", "30% off all massages", "Steam, stone and silence in the middle of the city."},
     {"Northlight Cinema", "movie", "Two tickets for one",
      "New releases and old favourites in deep armchairs."},
@@ -100,7 +100,7 @@ constexpr Merchant lifestyle[] = {
     {"Blue Hour Diving", "scuba_diving", "20% off a first dive", "Calm reefs and patient instructors."},
 };
 
-constexpr Merchant retail[] = {
+constexpr Merchant RETAIL[] = {
     {"Linen & Loom", "checkroom", "20% off the new season", "Easy clothes in natural cloth, made to last."},
     {"Voltage Corner", "headphones", "10% off audio and phones", "Gadgets you can try before you buy."},
     {"Dog-Ear Books", "menu_book", "Third book free", "Two floors of books in five languages."},
@@ -118,7 +118,7 @@ constexpr Merchant retail[] = {
     {"Shutter & Grain", "photo_camera", "10% off cameras and prints", "Cameras, lenses and same-day prints."},
 };
 
-constexpr Merchant insurance[] = {
+constexpr Merchant INSURANCE[] = {
     {"Safe Harbour Travel Cover", "flight_takeoff", "Free cover on trips you book",
      "Medical care, delays and lost bags, worldwide."},
     {"Keystone Home Cover", "home", "15% off contents insurance",
@@ -131,7 +131,7 @@ constexpr Merchant insurance[] = {
     {"Whisker Shield", "pets", "Two months of pet cover free", "Vet bills paid directly, for cats and dogs."},
 };
 
-constexpr Merchant other[] = {
+constexpr Merchant OTHER[] = {
     {"Bright Path Academy", "school", "15% off language courses", "Evening classes in groups of six."},
     {"Crisp Collar Laundry", "local_laundry_service", "20% off dry cleaning",
      "Collected today, back tomorrow."},
@@ -149,17 +149,17 @@ std::span<const Merchant> merchants(Category category)
 {
     switch (category) {
     case Category::Dine:
-        return dine;
+        return DINE;
     case Category::Travel:
-        return travel;
+        return TRAVEL;
     case Category::Lifestyle:
-        return lifestyle;
+        return LIFESTYLE;
     case Category::Retail:
-        return retail;
+        return RETAIL;
     case Category::Insurance:
-        return insurance;
+        return INSURANCE;
     case Category::Other:
-        return other;
+        return OTHER;
     }
     return {};
 }

@@ -8,13 +8,13 @@ using namespace Qt::StringLiterals;
 namespace standin {
 namespace {
 
-constexpr const char* streets[] = {"Lantern Walk",   "Pearl Diver Street", "Acacia Avenue", "Spice Lane",
+constexpr const char* STREETS[] = {"Lantern Walk",   "Pearl Diver Street", "Acacia Avenue", "Spice Lane",
                                    "Harbour Parade", "Windtower Road",     "Palm Walk"};
 
 /// The offers of a list spiral out from the city's centre, so that their order is the order of distance.
 Offer makeOffer(int id, Category category, const Merchant& merchant, const Country& country, int rank)
 {
-    constexpr double goldenAngle = 2.39996;
+    constexpr double GOLDEN_ANGLE = 2.39996;
     const QString title = QString::fromUtf8(merchant.offer);
     return {
         .id = id,
@@ -27,10 +27,10 @@ Offer makeOffer(int id, Category category, const Merchant& merchant, const Count
             QString::fromUtf8(merchant.about)),
         .country = country.code,
         .street =
-            u"%1 %2"_s.arg(id * 7 % 60 + 5).arg(QString::fromUtf8(streets[(id - 1) % std::size(streets)])),
+            u"%1 %2"_s.arg(id * 7 % 60 + 5).arg(QString::fromUtf8(STREETS[(id - 1) % std::size(STREETS)])),
         .district = country.districts[rank % country.districts.size()],
         .city = country.city,
-        .position = country.center.moved(0.4 + 0.37 * rank, goldenAngle * id),
+        .position = country.center.moved(0.4 + 0.37 * rank, GOLDEN_ANGLE * id),
     };
 }
 

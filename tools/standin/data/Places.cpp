@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace standin {
 namespace {
 
-constexpr double earthRadius = 6371;
+constexpr double EARTH_RADIUS = 6371;
 
 double haversine(double degrees)
 {
@@ -25,12 +25,12 @@ double Position::kilometersTo(Position other) const
         std::cos(qDegreesToRadians(latitude)) * std::cos(qDegreesToRadians(other.latitude));
     const double h =
         haversine(other.latitude - latitude) + narrowing * haversine(other.longitude - longitude);
-    return 2 * earthRadius * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0)));
+    return 2 * EARTH_RADIUS * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0)));
 }
 
 Position Position::moved(double kilometers, double bearing) const
 {
-    const double degrees = qRadiansToDegrees(kilometers / earthRadius);
+    const double degrees = qRadiansToDegrees(kilometers / EARTH_RADIUS);
     return {latitude + degrees * std::cos(bearing),
             longitude + degrees * std::sin(bearing) / std::cos(qDegreesToRadians(latitude))};
 }

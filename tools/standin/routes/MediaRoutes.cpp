@@ -9,9 +9,9 @@ namespace {
 
 Reply png(const QImage& image)
 {
-    constexpr int quickCompression = 80;
+    constexpr int QUICK_COMPRESSION = 80;
     QBuffer file;
-    image.save(&file, "PNG", quickCompression);
+    image.save(&file, "PNG", QUICK_COMPRESSION);
     return {.contentType = "image/png", .body = file.data()};
 }
 
@@ -57,14 +57,14 @@ Reply showBankMark(const Call& call)
 
 Reply showCardArt(const Call& call)
 {
-    constexpr QSize wholeCard(828, 466);
-    constexpr QSize walletRow(828, 250);
+    constexpr QSize WHOLE_CARD(828, 466);
+    constexpr QSize WALLET_ROW(828, 250);
     const Catalog& catalog = call.world.catalog;
     const Product* product = withId(catalog.products, call.number(1));
     if (!product || !product->artColor)
         return Reply::notFound();
     return png(cardArt(*product, withId(catalog.banks, product->bankId),
-                       call.text(2).isEmpty() ? wholeCard : walletRow));
+                       call.text(2).isEmpty() ? WHOLE_CARD : WALLET_ROW));
 }
 
 Reply showBanner(const Call&)
@@ -74,9 +74,9 @@ Reply showBanner(const Call&)
 
 Reply showTile(const Call& call)
 {
-    constexpr int closestZoom = 20;
+    constexpr int CLOSEST_ZOOM = 20;
     const int zoom = call.number(1);
-    return zoom <= closestZoom ? png(mapTile(zoom, call.number(2), call.number(3))) : Reply::notFound();
+    return zoom <= CLOSEST_ZOOM ? png(mapTile(zoom, call.number(2), call.number(3))) : Reply::notFound();
 }
 
 template <Route::Handler draw>
