@@ -55,6 +55,18 @@ void FadeImageSkin::setStateContext(ui::Control* control)
     refresh();
 }
 
+void FadeImageSkin::skipTransition()
+{
+    if (_deferredRefresh.isActive())
+        refresh();
+    _fadeIn.cancel();
+    _fadeOut.cancel();
+    if (_active)
+        _active->setOpacity(1);
+    if (_previous)
+        _previous->setOpacity(0);
+}
+
 Texture FadeImageSkin::getTextureForState(State state) const
 {
     return exactValue(_textures, state).value_or(Texture());

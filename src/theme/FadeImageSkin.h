@@ -18,6 +18,7 @@ public:
     explicit FadeImageSkin(const ui::Texture& defaultTexture = {}, const QRectF& scale9Grid = {});
 
     void setStateContext(ui::Control* control) override;
+    void skipTransition() override;
 
     // A new texture shows from the next change of state. An empty one removes the entry.
     ui::Texture getTextureForState(ui::State state) const;

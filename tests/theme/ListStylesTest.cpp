@@ -1,6 +1,7 @@
 #include "controls/PickerListWithFilter.h"
 #include "data/Countries.h"
 #include "support/ThemedTest.h"
+#include "theme/FadeImageSkin.h"
 #include "theme/TavolinMobileThemeIcons.h"
 #include "ui/controls/DateTimeSpinner.h"
 #include "ui/controls/GroupedList.h"
@@ -55,6 +56,25 @@ TEST_F(ListStyles, OnlyRowsOfSelectableListsRipple)
     };
     EXPECT_TRUE(ripples(true));
     EXPECT_FALSE(ripples(false));
+}
+
+TEST_F(ListStyles, RowThatScrollsInDoesNotFadeFromItsLastItemsSelection)
+{
+    auto* list = put<ui::ListOf<QString>>({0, 0, 300, 100}, QStringList(40, u"Row"_s));
+    list->setSelectedIndex(0);
+    user.settle();
+    list->scrollToIndex(20);
+    user.advance(display::Seconds(0.01));
+
+    const auto rows = user.all<ui::ItemRenderer>();
+    ASSERT_FALSE(rows.isEmpty());
+    for (const ui::ItemRenderer* row : rows) {
+        EXPECT_GT(row->index(), 10);
+        const auto* skin = qobject_cast<FadeImageSkin*>(row->backgroundSkin());
+        for (const auto* image : skin->findChildren<display::Image*>()) {
+            EXPECT_EQ(image->opacity(), image->texture() == skin->texture() ? 1 : 0);
+        }
+    }
 }
 
 TEST_F(ListStyles, DisclosureIconOpensABranchWithoutSelectingIt)

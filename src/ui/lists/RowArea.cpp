@@ -1,5 +1,7 @@
 #include "ui/lists/RowArea.h"
 
+#include "ui/style/StateObserver.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -17,6 +19,13 @@ qreal widthIn(const Control& row, qreal cellWidth)
 qreal heightIn(Control& row, qreal cellWidth)
 {
     return row.preferredSize(widthIn(row, cellWidth)).height();
+}
+
+/// A row that scrolls in must not be seen fading from the state of the item that it showed before.
+void forgetLastState(Control& row)
+{
+    if (auto* skin = dynamic_cast<StateObserver*>(row.backgroundSkin()))
+        skin->skipTransition();
 }
 
 } // namespace
@@ -197,6 +206,7 @@ RowArea::Held RowArea::obtain(int row)
         attach(std::unique_ptr<Control>(&held.row->control()));
     }
     _source.bind(*held.row, row);
+    forgetLastState(held.row->control());
     held.row->control().setVisible(true);
     return held;
 }

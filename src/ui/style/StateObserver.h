@@ -9,6 +9,9 @@ class StateObserver {
 public:
     virtual void setStateContext(Control* control) = 0;
 
+    /// Shows the present state at once, where it is still on its way there.
+    virtual void skipTransition() { }
+
 protected:
     ~StateObserver() = default;
 };
