@@ -2,11 +2,12 @@
 
 #include "screens/IconButtons.h"
 #include "screens/ScreenEvents.h"
+#include "screens/ThemedScreen.h"
 
 namespace tavolin {
 
-/// The base of top-level screens, whose header holds the menu button. The theme styles its subclasses too.
-class BaseScreen : public ui::PanelScreen {
+/// The base of top-level screens, whose header holds the menu button.
+class BaseScreen : public ThemedScreen<BaseScreen> {
     Q_OBJECT
 protected:
     void initialize() override;

@@ -2,11 +2,12 @@
 
 #include "screens/IconButtons.h"
 #include "screens/ScreenEvents.h"
+#include "screens/ThemedScreen.h"
 
 namespace tavolin {
 
-/// The base of pushed screens, whose header holds a back chevron. The theme styles its subclasses too.
-class ChildBaseScreen : public ui::PanelScreen {
+/// The base of pushed screens, whose header holds a back chevron.
+class ChildBaseScreen : public ThemedScreen<ChildBaseScreen> {
     Q_OBJECT
 protected:
     void initialize() override;

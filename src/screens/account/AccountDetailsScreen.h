@@ -2,11 +2,12 @@
 
 #include "data/UserRecord.h"
 #include "screens/IconButtons.h"
+#include "screens/ThemedScreen.h"
 
 namespace tavolin {
 
 /// The signed-in user's account, to read, with the ways to change it. Anybody else is sent to sign in first.
-class AccountDetailsScreen : public ui::PanelScreen {
+class AccountDetailsScreen : public ThemedScreen<AccountDetailsScreen> {
     Q_OBJECT
 public:
     static constexpr QLatin1StringView SHOW_ACCOUNT_EDIT_DETAILS{"showAccountEditDetails"};

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "data/LoungeDetail.h"
+#include "screens/ThemedScreen.h"
 #include "screens/offers/DetailScreen.h"
 
 namespace tavolin {
 
 /// One airport lounge: its pictures, its facilities, where it is and on what terms.
-class LoungeScreen : public DetailScreen {
+class LoungeScreen : public ThemedScreen<LoungeScreen, DetailScreen> {
     Q_OBJECT
 protected:
     void initialize() override;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "data/OfferDetail.h"
+#include "screens/ThemedScreen.h"
 #include "screens/offers/DetailScreen.h"
 #include "ui/native/PdfView.h"
 
 namespace tavolin {
 
 /// One offer in full: its PDF document alone, or its pictures, terms, ways to redeem, place and cards.
-class OfferScreen : public DetailScreen {
+class OfferScreen : public ThemedScreen<OfferScreen, DetailScreen> {
     Q_OBJECT
 public:
     static constexpr QLatin1StringView SHOW_WEBSITE{"showWebsite"};

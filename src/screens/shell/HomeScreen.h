@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/navigation/PanelScreen.h"
+#include "screens/ThemedScreen.h"
 
 namespace tavolin {
 
 /// The first screen: the logo, which leads to the offers, above a bar of three buttons.
-class HomeScreen : public ui::PanelScreen {
+class HomeScreen : public ThemedScreen<HomeScreen> {
     Q_OBJECT
 public:
     static constexpr QLatin1StringView SHOW_EXPLORE{"showExplore"};

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "screens/ThemedScreen.h"
 #include "ui/controls/ListOf.h"
-#include "ui/navigation/PanelScreen.h"
 
 namespace tavolin {
 
 /// The main menu, in the left drawer. Exactly one item is selected, and it names the root screen.
-class MainMenuScreen : public ui::PanelScreen {
+class MainMenuScreen : public ThemedScreen<MainMenuScreen> {
     Q_OBJECT
 public:
     /// The items that are chosen or changed from outside, by their place in the menu.

@@ -2,11 +2,12 @@
 
 #include "data/MyCardListItem.h"
 #include "screens/IconButtons.h"
+#include "screens/ThemedScreen.h"
 
 namespace tavolin {
 
 /// The user's saved cards, as the main menu shows them. It leads to the card forms and to exploring.
-class MyCardsScreen : public ui::PanelScreen {
+class MyCardsScreen : public ThemedScreen<MyCardsScreen> {
     Q_OBJECT
 public:
     static constexpr QLatin1StringView SHOW_ADD_NEW_CARD{"showAddNewCard"};
