@@ -1,8 +1,5 @@
 #include "app/Tavolin.h"
-#include "platform/DesktopDevice.h"
-#include "platform/KeychainStore.h"
-#include "platform/PositioningLocation.h"
-#include "platform/RelayPush.h"
+#include "platform/DesktopFacilities.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -22,18 +19,14 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
-    platform::DesktopDevice device;
-    platform::KeychainStore secrets(u"tavolin"_s, u"session-token"_s);
-    platform::PositioningLocation location;
-    platform::RelayPush push(settings.pushUrl, device);
-
+    platform::DesktopFacilities desktop(settings.pushUrl);
     display::Stage stage;
     stage.setTitle(u"Tavolin"_s);
     stage.setIcon(QIcon(u":/icon.png"_s));
     stage.setMinimumSize(stage.size()); // Like a phone's screen, it keeps its size.
     stage.setMaximumSize(stage.size());
 
-    const tavolin::Tavolin tavolin(stage, settings, {device, secrets, location, push});
+    const tavolin::Tavolin tavolin(stage, settings, desktop.facilities());
     stage.show();
     return QGuiApplication::exec();
 }

@@ -44,11 +44,7 @@ void Main::addDrawers()
     _settings->setExplicitHeight(display::stageHeight(0.6));
     _settings->addEventListener(CLOSE_SETTINGS_FILTER, this, [this] { settingsFilter_closeHandler(); });
 
-    // Refilled before it slides in, the form never shows what was left in it.
-    connect(this, &Drawers::opening, this, [this](Side side) {
-        if (side == Side::Top)
-            _settings->refill();
-    });
+    connect(this, &Drawers::opening, this, &Main::settingsFilter_openHandler);
     connect(this, &Drawers::opened, this, [] { Analytics::sendEvent(u"app"_s, u"open settings filter"_s); });
 }
 
@@ -98,6 +94,13 @@ void Main::mainMenu_changeHandler()
 {
     _navigator->setRootScreenID(_menu->selectedScreenID());
     close(Side::Left);
+}
+
+// Refilled before it slides in, the form never shows what was left in it.
+void Main::settingsFilter_openHandler()
+{
+    if (isOpen(Side::Top))
+        _settings->refill();
 }
 
 void Main::settingsFilter_closeHandler()

@@ -35,6 +35,7 @@ private:
     void backHomeScreen();
     void removeLogoutButtonHandler();
     void mainMenu_changeHandler();
+    void settingsFilter_openHandler();
     void settingsFilter_closeHandler();
 
     std::unique_ptr<AppTheme> _theme;

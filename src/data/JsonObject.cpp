@@ -1,10 +1,10 @@
 #include "data/JsonObject.h"
 
 #include "platform/Http.h"
+#include "utils/Decimal.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -25,7 +25,7 @@ QString textOf(const QJsonValue& value)
     case QJsonValue::Double:
         if (const qint64 whole = value.toInteger())
             return QString::number(whole);
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+        return shortestDecimal(value.toDouble());
     default:
         return {};
     }

@@ -4,8 +4,7 @@
 #include "data/Constants.h"
 #include "data/Runtime.h"
 #include "data/SettingsRecord.h"
-
-#include <QLocale>
+#include "utils/Decimal.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,12 +14,9 @@ namespace {
 
 QUrl lookupUrl()
 {
-    const auto decimal = [](double degrees) {
-        return QString::number(degrees, 'f', QLocale::FloatingPointShortest);
-    };
     return QUrl(u"%1/maps/api/geocode/json?latlng=%2,%3&key=%4"_s.arg(
-        Constants::geocodingURL, decimal(Constants::userLocationLat), decimal(Constants::userLocationLong),
-        Api::encoded(Constants::googe_map_api)));
+        Constants::geocodingURL, shortestDecimal(Constants::userLocationLat),
+        shortestDecimal(Constants::userLocationLong), Api::encoded(Constants::googe_map_api)));
 }
 
 /// Nothing when the reply holds no result.

@@ -1,6 +1,6 @@
 #include "app/LaunchImage.h"
+#include "data/NoInternetAlert.h"
 #include "display/Image.h"
-#include "screens/NoInternetAlert.h"
 #include "support/AppTest.h"
 #include "theme/TavolinMobileThemeIcons.h"
 #include "ui/controls/Label.h"

@@ -1,7 +1,7 @@
 #include "app/LaunchImage.h"
 #include "data/Constants.h"
+#include "data/NoInternetAlert.h"
 #include "display/Image.h"
-#include "screens/NoInternetAlert.h"
 #include "support/AppTest.h"
 
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 #include "screens/account/LogoutScreen.h"
 
 #include "data/Analytics.h"
+#include "data/NoInternetAlert.h"
 #include "data/Runtime.h"
-#include "screens/NoInternetAlert.h"
 #include "screens/account/SignOut.h"
 #include "ui/native/Dialogs.h"
 #include "ui/popups/ProgressAlert.h"

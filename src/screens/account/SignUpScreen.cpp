@@ -2,9 +2,9 @@
 
 #include "data/Analytics.h"
 #include "data/Constants.h"
+#include "data/NoInternetAlert.h"
 #include "data/Runtime.h"
 #include "display/Stage.h"
-#include "screens/NoInternetAlert.h"
 #include "screens/account/FormButton.h"
 #include "screens/account/SignUp.h"
 #include "ui/native/Dialogs.h"

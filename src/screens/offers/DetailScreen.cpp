@@ -1,8 +1,8 @@
 #include "screens/offers/DetailScreen.h"
 
 #include "data/Api.h"
+#include "data/NoInternetAlert.h"
 #include "display/Stage.h"
-#include "screens/NoInternetAlert.h"
 #include "ui/layouts/AnchorLayout.h"
 #include "ui/navigation/ScreenStackEntry.h"
 #include "utils/VerticalLayoutBuilder.h"

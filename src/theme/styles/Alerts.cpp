@@ -1,6 +1,7 @@
 #include "display/Image.h"
 #include "theme/BaseTavolinMobileTheme.h"
 #include "theme/FadeImageSkin.h"
+#include "theme/Skins.h"
 #include "ui/controls/ButtonGroup.h"
 #include "ui/popups/Alert.h"
 #include "ui/popups/TextCallout.h"
@@ -10,8 +11,7 @@ namespace tavolin {
 void BaseTavolinMobileTheme::setAlertStyles(ui::Alert& alert)
 {
     setScrollerStyles(alert);
-    alert.setBackgroundSkin(
-        std::make_unique<display::Image>(mBackgroundPopUpTexture, BACKGROUND_POPUP_SCALE9_GRID));
+    alert.setBackgroundSkin(nineSlice(mBackgroundPopUpTexture, BACKGROUND_POPUP_SCALE9_GRID));
     alert.setCustomHeaderStyleName(THEME_STYLE_NAME_ALERT_HEADER);
     alert.setPadding(mRegularPaddingSize);
     alert.setGap(mRegularPaddingSize);
@@ -48,9 +48,8 @@ void BaseTavolinMobileTheme::setAlertButtonGroupStyles(ui::ButtonGroup& group)
 void BaseTavolinMobileTheme::setCalloutStyles(ui::Callout& callout)
 {
     using display::Image;
-    auto skin = std::make_unique<Image>(mBackgroundPopUpTexture, BACKGROUND_POPUP_SCALE9_GRID);
-    skin->setExplicitSize(mRegularPaddingSize, mRegularPaddingSize);
-    callout.setBackgroundSkin(std::move(skin));
+    callout.setBackgroundSkin(nineSlice(mBackgroundPopUpTexture, BACKGROUND_POPUP_SCALE9_GRID,
+                                        mRegularPaddingSize, mRegularPaddingSize));
     callout.setArrowSkin(ui::Side::Top, std::make_unique<Image>(mCalloutUpArrowTexture), -5);
     callout.setArrowSkin(ui::Side::Right, std::make_unique<Image>(mCalloutRightArrowTexture), -7);
     callout.setArrowSkin(ui::Side::Bottom, std::make_unique<Image>(mCalloutDownArrowTexture), -8);

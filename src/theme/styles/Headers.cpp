@@ -1,6 +1,7 @@
 #include "display/Image.h"
 #include "display/Quad.h"
 #include "theme/BaseTavolinMobileTheme.h"
+#include "theme/Skins.h"
 #include "ui/controls/Header.h"
 
 namespace tavolin {
@@ -27,9 +28,8 @@ void BaseTavolinMobileTheme::setHeaderWithoutBackgroundStyles(ui::Header& header
 void BaseTavolinMobileTheme::setHeaderStyles(ui::Header& header)
 {
     setHeaderWithoutBackgroundStyles(header, HeaderSkin::Untouched);
-    auto skin = std::make_unique<display::Image>(mHeaderBackgroundTexture, BACKGROUND_SCALE9_GRID);
-    skin->setExplicitSize(mControlSize, mHeaderSize);
-    header.setBackgroundSkin(std::move(skin));
+    header.setBackgroundSkin(
+        nineSlice(mHeaderBackgroundTexture, BACKGROUND_SCALE9_GRID, mControlSize, mHeaderSize));
     header.setPaddingLeft(mSmallPaddingSize);
     header.setPaddingRight(mSmallPaddingSize);
 }
@@ -37,9 +37,8 @@ void BaseTavolinMobileTheme::setHeaderStyles(ui::Header& header)
 void BaseTavolinMobileTheme::setHeaderWithShadowStyles(ui::Header& header)
 {
     setHeaderWithoutBackgroundStyles(header, HeaderSkin::Untouched);
-    auto skin = std::make_unique<display::Image>(mHeaderShadowBackgroundTexture, HEADER_SHADOW_SCALE9_GRID);
-    skin->setExplicitSize(mControlSize, mHeaderShadowSize);
-    header.setBackgroundSkin(std::move(skin));
+    header.setBackgroundSkin(nineSlice(mHeaderShadowBackgroundTexture, HEADER_SHADOW_SCALE9_GRID,
+                                       mControlSize, mHeaderShadowSize));
     header.setMaxHeight(mHeaderShadowSize);
     header.setPaddingTop(-HEADER_SHADOW_DEPTH);
     header.setPaddingLeft(0);

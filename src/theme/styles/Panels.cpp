@@ -1,5 +1,6 @@
 #include "display/Image.h"
 #include "theme/BaseTavolinMobileTheme.h"
+#include "theme/Skins.h"
 #include "ui/navigation/Drawers.h"
 
 namespace tavolin {
@@ -10,8 +11,7 @@ void BaseTavolinMobileTheme::setBasePanelStyles(ui::ScrollContainer& panel)
     panel.setPaddingLeft(0);
     panel.setPaddingRight(0);
     panel.setPaddingBottom(0);
-    panel.setBackgroundSkin(
-        std::make_unique<display::Image>(mBackgroundPlainTexture, BACKGROUND_SCALE9_GRID));
+    panel.setBackgroundSkin(nineSlice(mBackgroundPlainTexture, BACKGROUND_SCALE9_GRID));
 }
 
 void BaseTavolinMobileTheme::setPanelWithPaddingStyles(ui::Panel& panel)
@@ -31,8 +31,7 @@ void BaseTavolinMobileTheme::setPanelWithShadowStyles(ui::Panel& panel)
 
 void BaseTavolinMobileTheme::setDrawersStyles(ui::Drawers& drawers)
 {
-    drawers.setOverlaySkin(
-        std::make_unique<display::Image>(mBackgroundDrawersTexture, BACKGROUND_SCALE9_GRID));
+    drawers.setOverlaySkin(nineSlice(mBackgroundDrawersTexture, BACKGROUND_SCALE9_GRID));
 }
 
 } // namespace tavolin

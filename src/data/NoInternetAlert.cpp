@@ -1,4 +1,4 @@
-#include "screens/NoInternetAlert.h"
+#include "data/NoInternetAlert.h"
 
 #include "data/ConnectionChecker.h"
 #include "data/Runtime.h"
