@@ -22,7 +22,12 @@ TEST_F(SigningIn, LeadsToTheScreenThatAskedForIt)
     EXPECT_TRUE(app.reaches("accountDetails"));
     EXPECT_TRUE(app.shows(omar.lastName));
     EXPECT_EQ(app.lastRequest(LOGIN).header("Authorization"), QString());
-    EXPECT_EQ(app.lastRequest("POST */device/fcm/").header("Authorization"), u"Token "_s + omar.token);
+    // Start-up has posted the device too, without a token.
+    const auto isOmars = [&](const standin::Request& post) {
+        return post.header("Authorization") == u"Token "_s + omar.token;
+    };
+    EXPECT_TRUE(
+        app.eventually([&] { return std::ranges::any_of(server.requests("POST */device/fcm/"), isOmars); }));
     EXPECT_EQ(app.analyticsEvents().count(u"user/login"_s), 1);
     EXPECT_TRUE(menuOffersLogout());
 }
