@@ -52,6 +52,7 @@ void BankCardForm::addExpiryButton()
     _expiryButton = add<OptionalRow>(u"Expiry"_s)->add<ui::Button>(QString(), Icons::todayTexture);
     _expiryButton->addStyleName(ui::PICKER_LIST_BUTTON_VARIANT);
     _expiryButton->setBackgroundSkin(TvlPickerList::makeButtonSkin());
+    _expiryButton->setIconPosition(ui::Side::Right);
     _expiryButton->setExplicitWidth(display::stageWidth(0.6));
     connect(_expiryButton, &ui::Button::triggered, this, &BankCardForm::askForExpiry);
 }

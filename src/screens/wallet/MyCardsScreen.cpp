@@ -109,7 +109,7 @@ std::unique_ptr<ui::Control> MyCardsScreen::makeList(const QList<MyCardRecord>& 
     list->setLayout(VerticalLayoutBuilder().setGap(2).build());
     list->setBackgroundSkin(nullptr);
     list->setExplicitWidth(stageWidth(0.9));
-    list->setMaxHeight(stageHeight(0.78));
+    list->setMaxHeight(stageHeight(0.8));
     connect(list.get(), &ui::List::triggered, this, [this, items](int index) { edit(items.at(index)); });
     return list;
 }
