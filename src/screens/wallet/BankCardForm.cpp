@@ -40,7 +40,7 @@ void BankCardForm::addPickers()
     _cardList = addPicker(u"Card"_s);
     _categoryList = addPicker(u"Category"_s);
     _cardTypeList = addPicker(u"Card Type"_s);
-    onClosed(_countryList, [this](int index) { chooseCountry(index); });
+    onClosed(_countryList, [this](int index) { countryListChangeHandler(index); });
     onClosed(_bankList, [this](int index) { _choices->chooseBank(index); });
     onClosed(_cardList, [this](int index) { _choices->chooseNetwork(index); });
     onClosed(_categoryList, [this](int index) { _choices->chooseCategory(index); });
@@ -53,8 +53,9 @@ void BankCardForm::addExpiryButton()
     _expiryButton->addStyleName(ui::PICKER_LIST_BUTTON_VARIANT);
     _expiryButton->setBackgroundSkin(TvlPickerList::makeButtonSkin());
     _expiryButton->setIconPosition(ui::Side::Right);
+    _expiryButton->setPaddingLeft(FIELD_PADDING);
     _expiryButton->setExplicitWidth(display::stageWidth(0.6));
-    connect(_expiryButton, &ui::Button::triggered, this, &BankCardForm::askForExpiry);
+    connect(_expiryButton, &ui::Button::triggered, this, &BankCardForm::expiryButtonHandler);
 }
 
 void BankCardForm::addNotifyToggle()
@@ -70,7 +71,7 @@ void BankCardForm::onClosed(TvlPickerList* picker, const std::function<void(int)
     });
 }
 
-void BankCardForm::chooseCountry(int index)
+void BankCardForm::countryListChangeHandler(int index)
 {
     if (_choices->chooseCountry(index))
         return;
@@ -91,7 +92,7 @@ void BankCardForm::showChoices()
     showLook(_choices->look());
 }
 
-void BankCardForm::askForExpiry()
+void BankCardForm::expiryButtonHandler()
 {
     const int year = QDate::currentDate().year();
     // An add form's dialog always opens on the first rows.

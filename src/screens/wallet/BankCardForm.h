@@ -21,9 +21,9 @@ private:
     void addExpiryButton();
     void addNotifyToggle();
     void onClosed(TvlPickerList* picker, const std::function<void(int index)>& choose);
-    void chooseCountry(int index);
+    void countryListChangeHandler(int index);
     void showChoices();
-    void askForExpiry();
+    void expiryButtonHandler();
     void setExpiry(const CardExpiry& expiry);
 
     std::unique_ptr<BankCardChoices> _choices;

@@ -64,8 +64,9 @@ void CardForm::initialize()
 std::unique_ptr<ui::Header> CardForm::customHeaderFactory()
 {
     if (edited())
-        return makeHeader(backButton(),
-                          IconAction{u"Delete"_s, Icons::deleteTexture, [this] { confirmDeletion(); }});
+        return makeHeader(backButton(), IconAction{u"Delete"_s, Icons::deleteTexture, [this] {
+                                                       deleteMyCardDetailsHandler();
+                                                   }});
     const auto explain = [this] { showInfoCallout(_purpose.info, header()->items(ui::Side::Right).front()); };
     return makeHeader(backButton(), IconAction{u"Info"_s, Icons::infoOutlineTexture, explain});
 }
@@ -102,13 +103,14 @@ void CardForm::addForm()
     addFields();
     add(std::move(colorBlock));
     add(std::move(artHolder));
-    connect(add<ui::Button>(u"Save"_s), &ui::Button::triggered, this, &CardForm::save);
+    connect(add<ui::Button>(u"Save"_s), &ui::Button::triggered, this, &CardForm::saveMyCardDetailsHandler);
 }
 
 TvlPickerList* CardForm::addPicker(const QString& name, std::unique_ptr<TvlPickerList> picker)
 {
     picker->setPrompt(u"Select a "_s + name);
     picker->setExplicitWidth(stageWidth(0.6));
+    picker->button().setPaddingLeft(FIELD_PADDING);
     picker->setPlacement(ui::PickerList::Placement::DropDown);
     const bool isFiltered = qobject_cast<PickerListWithFilter*>(picker.get()) != nullptr;
     picker->setListSetUp([isFiltered](ui::List& list) {
@@ -134,7 +136,7 @@ void CardForm::showLook(const CardLook& look)
     _artHolder->setSource(look.imageFile.isEmpty() ? ui::ImageSource(placeholder()) : look.imageFile);
 }
 
-void CardForm::save()
+void CardForm::saveMyCardDetailsHandler()
 {
     std::optional<QJsonObject> body = cardBody();
     if (!body) {
@@ -149,7 +151,7 @@ void CardForm::save()
     saveCard(id, *body, _purpose.savingMessage, this, [this] { dispatchEvent(COMPLETE); });
 }
 
-void CardForm::confirmDeletion()
+void CardForm::deleteMyCardDetailsHandler()
 {
     const auto remove = [this] { deleteCard(edited()->card.id, this, [this] { dispatchEvent(COMPLETE); }); };
     ui::Alert::show(this,

@@ -17,6 +17,9 @@ class ColorBlock;
 class CardForm : public ChildBaseScreen {
     Q_OBJECT
 protected:
+    /// Less than a button has, so that the longest country that is served fits its picker.
+    static constexpr qreal FIELD_PADDING = 10;
+
     struct Purpose {
         QString title;
         QString savingMessage;
@@ -46,8 +49,8 @@ protected:
 private:
     void load();
     void addForm();
-    void save();
-    void confirmDeletion();
+    void saveMyCardDetailsHandler();
+    void deleteMyCardDetailsHandler();
 
     Catalogues _catalogues;
     Purpose _purpose;

@@ -92,29 +92,29 @@ void MyCardsScreen::addMyCards(const QList<MyCardRecord>& cards)
                   .setGap(10)
                   .setHorizontalAlign(ui::HorizontalAlign::Center)
                   .build());
-    add(makeList(cards));
+    addMyCardsList(cards);
 
     auto* explore = add<ui::Button>(u"Explore"_s);
     explore->addStyleName(ui::DANGER_BUTTON_VARIANT);
     connect(explore, &ui::Button::triggered, this, [this] { dispatchEvent(SHOW_EXPLORE_SCREEN); });
 }
 
-std::unique_ptr<ui::Control> MyCardsScreen::makeList(const QList<MyCardRecord>& cards)
+void MyCardsScreen::addMyCardsList(const QList<MyCardRecord>& cards)
 {
     QList<MyCardListItem> items;
     std::ranges::transform(cards, std::back_inserter(items), &MyCardListItem::of);
 
-    auto list = std::make_unique<ui::ListOf<MyCardListItem>>(items);
+    auto* list = add<ui::ListOf<MyCardListItem>>(items);
     list->setItemRenderer([] { return std::make_unique<MyCardRenderer>(); }, &MyCardRenderer::commitData);
     list->setLayout(VerticalLayoutBuilder().setGap(2).build());
     list->setBackgroundSkin(nullptr);
     list->setExplicitWidth(stageWidth(0.9));
     list->setMaxHeight(stageHeight(0.8));
-    connect(list.get(), &ui::List::triggered, this, [this, items](int index) { edit(items.at(index)); });
-    return list;
+    connect(list, &ui::List::triggered, this,
+            [this, items](int index) { list_changeHandler(items.at(index)); });
 }
 
-void MyCardsScreen::edit(const MyCardListItem& item)
+void MyCardsScreen::list_changeHandler(const MyCardListItem& item)
 {
     Constants::myCardSelectedItem = item;
     dispatchEvent(item.isSpecial() ? SHOW_EDIT_MY_SPECIAL_CARD : SHOW_EDIT_MY_CARD);

@@ -28,8 +28,8 @@ private:
     void loadCards();
     void addEmptyState();
     void addMyCards(const QList<MyCardRecord>& cards);
-    std::unique_ptr<ui::Control> makeList(const QList<MyCardRecord>& cards);
-    void edit(const MyCardListItem& item);
+    void addMyCardsList(const QList<MyCardRecord>& cards);
+    void list_changeHandler(const MyCardListItem& item);
 };
 
 } // namespace tavolin

@@ -19,15 +19,15 @@ void SpecialCardForm::addFields()
     }
     if (edited())
         _cards.preselect(edited()->card.cardId, edited()->card.cardName);
-    chooseCard(_cards.selectedIndex);
+    cardListChangeHandler(_cards.selectedIndex);
 
     TvlPickerList* cardList = addPicker(u"Card"_s);
     fill(*cardList, _cards);
     connect(cardList, &ui::PickerList::closed, this,
-            [this, cardList] { chooseCard(cardList->selectedIndex()); });
+            [this, cardList] { cardListChangeHandler(cardList->selectedIndex()); });
 }
 
-void SpecialCardForm::chooseCard(int index)
+void SpecialCardForm::cardListChangeHandler(int index)
 {
     _cards.selectedIndex = index;
     if (const PickerItem* card = _cards.selected())

@@ -14,7 +14,7 @@ protected:
     std::optional<QJsonObject> cardBody() const override;
 
 private:
-    void chooseCard(int index);
+    void cardListChangeHandler(int index);
 
     PickerItems _cards;
 };

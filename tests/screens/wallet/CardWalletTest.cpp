@@ -5,6 +5,7 @@
 #include "screens/wallet/MyCardsScreen.h"
 #include "support/AppTest.h"
 #include "support/Choosing.h"
+#include "ui/controls/LayoutGroupItemRenderer.h"
 #include "ui/controls/ToggleSwitch.h"
 
 #include <QElapsedTimer>
@@ -22,16 +23,18 @@ protected:
     {
         return app.signIn(user).goTo("My Cards").tapHeader(Right);
     }
-    test::App& tapCard(int row) { return app.tap(cardRow(row)).waitForReplies(); }
+    test::App& tapCard(int index) { return app.tap(row<tavolin::MyCardRenderer>(index)).waitForReplies(); }
     ui::ToggleSwitch& notifyToggle() { return app.captioned<ui::ToggleSwitch>("Notify when card expires"); }
     QByteArray sent(const test::Text& route) { return app.lastRequest(route).body; }
+    bool showsEmptyWallet() { return app.waitForReplies().find("Add a card") != nullptr; }
     qsizetype count(const char* route) const { return server.requests(route).size(); }
 
-    QQuickItem* cardRow(int index)
+    template <typename Row>
+    Row* row(int index)
     {
-        const auto rows = app.waitForReplies().all<tavolin::MyCardRenderer>();
-        const auto row = std::ranges::find_if(rows, [=](auto* face) { return face->index() == index; });
-        return row == rows.end() ? nullptr : *row;
+        const auto rows = app.waitForReplies().all<Row>();
+        const auto found = std::ranges::find(rows, index, &ui::ListRow::index);
+        return found == rows.end() ? nullptr : *found;
     }
 };
 
@@ -63,7 +66,7 @@ TEST_F(CardWallet, FirstCardIsAddedEditedAndDeleted)
 
     tapCard(0).tapHeader(Right).tap("No").tapHeader(Right).tap("Yes");
     EXPECT_TRUE(app.showsToast("Card Deleted successfully"));
-    EXPECT_TRUE(app.shows("Add a card"));
+    EXPECT_TRUE(showsEmptyWallet());
     EXPECT_EQ(count("DELETE *"), 1);
     EXPECT_EQ(count("GET */bank/") + count("GET */card/"), 2);
 }
@@ -103,7 +106,7 @@ TEST_F(CardWallet, SpecialCardsAreEditedAndAdded)
 {
     app.signIn(userWithFullWallet).goTo("My Cards");
     EXPECT_EQ(tapCard(3).chosen("Card"), u"Palm Walk Privilege"_s);
-    test::tapRow(app, *app.top<ui::List>(), 1);
+    app.tap(row<ui::LayoutGroupItemRenderer>(1));
     app.choose("Card", "Tavolin Card");
     EXPECT_FALSE(app.top<tavolin::ColorBlock>());
     EXPECT_EQ(app.tap("Save").lastRequest("PUT */mycards/*/").body, R"({"bank":null,"card":901,"color":0})");
@@ -172,7 +175,8 @@ TEST_F(CardWallet, ListSurvivesAFailedOrBareAccount)
 
     server.start();
     server.faults().answer("GET */rest-auth/user/", R"({"username": "layla"})");
-    EXPECT_TRUE(app.tap("Close").back().tap("My Cards").shows("Add a card"));
+    app.tap("Close").back().tap("My Cards");
+    EXPECT_TRUE(showsEmptyWallet());
 }
 
 TEST_F(CardWallet, SignedOutListAsksToSignInAndClosesWhenRefused)

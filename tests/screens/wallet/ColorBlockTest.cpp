@@ -1,5 +1,4 @@
 #include "screens/wallet/ColorBlock.h"
-#include "support/Choosing.h"
 #include "support/ThemedTest.h"
 #include "ui/layouts/AnchorLayout.h"
 #include "ui/popups/PopUpManager.h"
@@ -22,6 +21,11 @@ protected:
         swatch = user.top<ColorPicker>();
     }
 
+    void tapTile(int column, int row)
+    {
+        user.tap(tiles->mapToScene(QPointF(column + 0.5, row + 0.5) * tiles->width() / 4));
+    }
+
     static bool isOpen() { return !ui::PopUpManager::popUps().empty(); }
     static QPointF onPalette(QPointF point) { return ui::PopUpManager::popUps().back()->mapToScene(point); }
 
@@ -34,10 +38,10 @@ protected:
 TEST_F(CardColor, TilesChoosePresetsAndTheLastOpensThePalette)
 {
     EXPECT_EQ(tiles->selectedIndex(), 2);
-    test::tapRow(user, *tiles, 4);
+    tapTile(0, 1);
     EXPECT_EQ(block->value(), 0xA67C00U);
 
-    test::tapRow(user, *tiles, 7);
+    tapTile(3, 1);
     ASSERT_TRUE(isOpen());
     user.tap(onPalette({10, palette.height() + 5.0}));
     EXPECT_TRUE(isOpen()) << "The bar neither samples nor closes";
