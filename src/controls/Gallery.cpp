@@ -1,13 +1,12 @@
 #include "controls/Gallery.h"
 
 #include "data/Constants.h"
-#include "data/EmbeddedAssets.h"
 #include "display/Stage.h"
 #include "ui/controls/LayoutGroupItemRenderer.h"
 #include "ui/layouts/AnchorLayout.h"
+#include "utils/ContentArt.h"
 #include "utils/VerticalLayoutBuilder.h"
 
-using namespace Qt::StringLiterals;
 using display::stageWidth;
 
 namespace tavolin {
@@ -24,7 +23,7 @@ public:
         _picture->setExplicitSize(stageWidth(), stageWidth(0.5));
         _picture->setScaleMode(ui::ImageLoader::ScaleMode::Fill);
         _picture->setTextureCache(&Constants::cache);
-        _picture->setLoadingTexture(EmbeddedAssets::getAtlas().getTexture(u"tvl/image-loading-texture"_s));
+        _picture->setLoadingTexture(placeholderTexture());
     }
 
     void show(const QString& address) { _picture->setSource(address); }

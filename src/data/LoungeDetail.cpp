@@ -32,8 +32,13 @@ std::optional<LoungeDetail> LoungeDetail::fromJson(const QByteArray& body)
 
 QString LoungeDetail::heading() const
 {
-    const QString airport = airportCode.isEmpty() ? airportName : u"%1 (%2)"_s.arg(airportName, airportCode);
-    return QStringList{loungeName, airport, terminal}.join(u'\n');
+
+    return QStringList{loungeName, airportLine(airportName, airportCode), terminal}.join(u'\n');
+}
+
+QString airportLine(const QString& name, const QString& code)
+{
+    return code.isEmpty() ? name : u"%1 (%2)"_s.arg(name, code);
 }
 
 } // namespace tavolin

@@ -31,4 +31,7 @@ struct LoungeDetail {
     QString heading() const;
 };
 
+/// The name, and after it the code in brackets if there is one.
+QString airportLine(const QString& name, const QString& code);
+
 } // namespace tavolin

@@ -13,9 +13,17 @@ constexpr int ANY_NUMBER = std::numeric_limits<int>::max();
 
 Qt::AlignmentFlag toQt(HorizontalAlign align)
 {
-    return align == HorizontalAlign::Center ? Qt::AlignHCenter
-        : align == HorizontalAlign::Right   ? Qt::AlignRight
-                                            : Qt::AlignLeft;
+    switch (align) {
+    case HorizontalAlign::Left:
+        break;
+    case HorizontalAlign::Center:
+        return Qt::AlignHCenter;
+    case HorizontalAlign::Right:
+        return Qt::AlignRight;
+    case HorizontalAlign::Justify:
+        return Qt::AlignJustify;
+    }
+    return Qt::AlignLeft;
 }
 
 } // namespace

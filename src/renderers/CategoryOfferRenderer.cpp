@@ -2,8 +2,8 @@
 
 #include "data/Constants.h"
 #include "display/Stage.h"
-#include "theme/BaseTavolinMobileTheme.h"
 #include "theme/TavolinMobileThemeIcons.h"
+#include "theme/TextFormats.h"
 #include "utils/Decimal.h"
 
 using display::stageWidth;
@@ -58,11 +58,8 @@ CategoryOfferRenderer::CategoryOfferRenderer()
 
 display::TextField* CategoryOfferRenderer::addText(const ui::TextFormat& format)
 {
-    ui::TextFormat white = format;
-    white.font = BaseTavolinMobileTheme::FONT_NAME;
-    white.color = 0xFFFFFF;
     auto* text = attach(std::make_unique<display::TextField>());
-    text->setFormat(white);
+    text->setFormat(whiteText(format));
     return text;
 }
 

@@ -1,9 +1,9 @@
 #include "renderers/MyCardRenderer.h"
 
-#include "data/EmbeddedAssets.h"
 #include "display/Quad.h"
 #include "display/Stage.h"
 #include "theme/BaseTavolinMobileTheme.h"
+#include "utils/ContentArt.h"
 
 #include <QHash>
 
@@ -19,18 +19,6 @@ const QHash<QRgb, QRgb> GRADIENTS{
     {0x1C1C1C, 0x303030}, {0x000000, 0x262626}, {0x0D0083, 0x070042}, {0xDD1000, 0x6E0700},
     {0xA67C00, 0xFFBF00}, {0x919191, 0xC7C7C7}, {0xFFFFFF, 0xCFCFCF},
 };
-
-const QHash<QString, QString> LOGOS{
-    {u"VI"_s, u"cards/visa-icon"_s},
-    {u"MC"_s, u"cards/mastercard-icon"_s},
-    {u"AE"_s, u"cards/americanexpress-icon"_s},
-    {QString(), u"tvl/view-map-icon"_s},
-};
-
-ui::Texture picture(const QString& key)
-{
-    return key.isEmpty() ? ui::Texture() : EmbeddedAssets::getAtlas().getTexture(key);
-}
 
 ui::ItemRenderer::LoaderFactory loaderOfWidth(qreal width)
 {
@@ -83,7 +71,7 @@ void MyCardRenderer::showArt(const QString& address)
 {
     auto& art = skin<ui::ImageLoader>();
     art.setScaleMode(ui::ImageLoader::ScaleMode::Fill);
-    art.setLoadingTexture(picture(u"cards/loading-card"_s));
+    art.setLoadingTexture(contentTexture(u"cards/loading-card"_s));
     art.setSource(address);
     setIconSource({});
     setAccessorySource({});
@@ -96,8 +84,9 @@ void MyCardRenderer::showFace(const MyCardListItem& item)
     skin<display::Quad>(1, 1).setColors({top, top, bottom, bottom});
     setTextFormat(
         {.font = BaseTavolinMobileTheme::FONT_NAME_CC, .size = 14, .color = getFontColor(top), .leading = 4});
-    setIconSource(item.isSpecial() ? ui::Texture() : picture(u"cards/credit-card-security-icon"_s));
-    setAccessorySource(picture(LOGOS.value(item.card.cardProvider)));
+    setIconSource(item.isSpecial() ? ui::Texture() : contentTexture(u"cards/credit-card-security-icon"_s));
+    setAccessorySource(item.isSpecial() ? mapPinTexture()
+                                        : networkLogo(item.card.cardProvider).value_or(ui::Texture()));
 }
 
 QRgb MyCardRenderer::getFontColor(QRgb cardColor)

@@ -1,11 +1,8 @@
 #include "screens/CaptionedRow.h"
 
 #include "display/Stage.h"
-#include "theme/AppTheme.h"
-#include "ui/controls/Label.h"
+#include "screens/FormParts.h"
 #include "ui/layouts/HorizontalLayout.h"
-
-using namespace Qt::StringLiterals;
 
 namespace tavolin {
 
@@ -14,7 +11,7 @@ CaptionedRow::CaptionedRow(const QString& caption, qreal captionWidth)
         ui::LinearLayout::Options{.verticalAlign = ui::VerticalAlign::Middle}))
 {
     setLayoutData({.percentWidth = 100});
-    auto* label = add<ui::Label>(caption + u": "_s, AppTheme::DEFAULT_TEXT_GREEN);
+    auto* label = add(makeCaption(caption));
     label->setWordWrap(true);
     label->setExplicitWidth(display::stageWidth(captionWidth));
 }

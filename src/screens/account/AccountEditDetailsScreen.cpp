@@ -2,9 +2,9 @@
 
 #include "data/Analytics.h"
 #include "data/Runtime.h"
-#include "screens/account/AccountLoading.h"
+#include "screens/AccountAccess.h"
+#include "screens/FormButton.h"
 #include "screens/account/AccountUpdate.h"
-#include "screens/account/FormButton.h"
 #include "ui/native/Dialogs.h"
 #include "ui/popups/ProgressAlert.h"
 

@@ -2,8 +2,8 @@
 
 #include "data/Analytics.h"
 #include "display/Stage.h"
+#include "screens/FormButton.h"
 #include "screens/account/EmailCheck.h"
-#include "screens/account/FormButton.h"
 #include "screens/account/FormChecks.h"
 #include "screens/offers/WebformExchange.h"
 #include "theme/TavolinMobileThemeIcons.h"

@@ -1,12 +1,9 @@
 #include "screens/account/FormRow.h"
 
 #include "display/Stage.h"
-#include "theme/AppTheme.h"
-#include "ui/controls/Label.h"
 #include "utils/HorizontalLayoutBuilder.h"
 #include "utils/VerticalLayoutBuilder.h"
 
-using namespace Qt::StringLiterals;
 using display::stageWidth;
 
 namespace tavolin {
@@ -15,7 +12,7 @@ FormRow::FormRow(const QString& name, qreal width, Colon colon)
     : LayoutGroup(VerticalLayoutBuilder().setGap(5).setHorizontalAlign(ui::HorizontalAlign::Justify).build())
 {
     setExplicitWidth(stageWidth(width));
-    add<ui::Label>(colon == Colon::With ? name + u": "_s : name, AppTheme::DEFAULT_TEXT_GREEN);
+    add(makeCaption(name, colon));
 }
 
 ui::TextInput* FormRow::addInput(ui::Keyboard keyboard, const QString& text)
@@ -32,15 +29,6 @@ ui::LayoutGroup* FormRow::addLine()
 {
     return add<ui::LayoutGroup>(
         HorizontalLayoutBuilder().setGap(10).setVerticalAlign(ui::VerticalAlign::Middle).build());
-}
-
-std::shared_ptr<ui::Layout> formLayout()
-{
-    return VerticalLayoutBuilder()
-        .setPadding(10)
-        .setGap(15)
-        .setHorizontalAlign(ui::HorizontalAlign::Center)
-        .build();
 }
 
 } // namespace tavolin

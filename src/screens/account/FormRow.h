@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/FormParts.h"
 #include "ui/controls/LayoutGroup.h"
 #include "ui/controls/TextInput.h"
 
@@ -9,8 +10,6 @@ namespace tavolin {
 class FormRow : public ui::LayoutGroup {
     Q_OBJECT
 public:
-    enum class Colon { With, Without };
-
     /// As a fraction of the stage's width.
     static constexpr qreal USUAL_WIDTH = 0.9;
 
@@ -20,8 +19,5 @@ public:
     /// For controls that stand side by side.
     ui::LayoutGroup* addLine();
 };
-
-/// The centred column in which rows and buttons stand.
-std::shared_ptr<ui::Layout> formLayout();
 
 } // namespace tavolin

@@ -1,7 +1,6 @@
 #include "screens/account/HomeAccountDetailsScreen.h"
 
-#include "data/Constants.h"
-#include "screens/ScreenEvents.h"
+#include "screens/AccountAccess.h"
 #include "theme/TavolinMobileThemeIcons.h"
 
 namespace tavolin {
@@ -10,9 +9,8 @@ using Icons = TavolinMobileThemeIcons;
 
 void HomeAccountDetailsScreen::initialize()
 {
-    if (std::exchange(Constants::closeWithoutLogin, false))
-        return dispatchEvent(COMPLETE);
-    AccountDetailsScreen::initialize();
+    if (!closeIfLoginDeclined(*this))
+        AccountDetailsScreen::initialize();
 }
 
 IconAction HomeAccountDetailsScreen::menuButton()

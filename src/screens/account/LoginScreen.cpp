@@ -4,12 +4,11 @@
 #include "data/Analytics.h"
 #include "data/Api.h"
 #include "data/Constants.h"
-#include "data/EmbeddedAssets.h"
 #include "data/NoInternetAlert.h"
 #include "data/Runtime.h"
 #include "display/Stage.h"
+#include "screens/FormButton.h"
 #include "screens/account/EmailCheck.h"
-#include "screens/account/FormButton.h"
 #include "screens/account/FormChecks.h"
 #include "screens/account/SignIn.h"
 #include "theme/TavolinMobileThemeIcons.h"
@@ -19,6 +18,7 @@
 #include "ui/native/Dialogs.h"
 #include "ui/navigation/ScreenStack.h"
 #include "ui/popups/ProgressAlert.h"
+#include "utils/ContentArt.h"
 
 using namespace Qt::StringLiterals;
 using display::stageHeight;
@@ -43,9 +43,8 @@ void LoginScreen::addForm()
 {
     using Look = FormButton::Options;
     setLayout(formLayout());
-    _username = add<FormRow>(u"Email"_s, FormRow::USUAL_WIDTH, FormRow::Colon::Without)
-                    ->addInput(ui::Keyboard::Email);
-    _password = add<PasswordRow>(u"Password"_s, FormRow::Colon::Without);
+    _username = add<FormRow>(u"Email"_s, FormRow::USUAL_WIDTH, Colon::Without)->addInput(ui::Keyboard::Email);
+    _password = add<PasswordRow>(u"Password"_s, Colon::Without);
     _password->setPaddingBottom(15);
     add<FormButton>(u"Login"_s, Look{Icons::accountLoginTexture, 0.6}, [this] { loginHandler(); });
     add<FormButton>(u"Register"_s, Look{Icons::accountAddTexture, 0.6}, [this] { showSignUpScreen(); });
@@ -60,8 +59,7 @@ void LoginScreen::addFooter()
 {
     auto* footer = setFooter(std::make_unique<ui::LayoutGroup>(std::make_shared<ui::AnchorLayout>()));
     footer->setExplicitHeight(stageHeight(0.18));
-    auto* picture = footer->add<ui::ImageLoader>(
-        EmbeddedAssets::getAtlas().getTexture(u"tvl/no-credit-card-number-required"_s));
+    auto* picture = footer->add<ui::ImageLoader>(contentTexture(u"tvl/no-credit-card-number-required"_s));
     picture->setExplicitWidth(stageWidth(0.3));
     picture->setLayoutData({.horizontalCenter = 0, .verticalCenter = 0});
 }

@@ -4,8 +4,8 @@
 #include "data/Api.h"
 #include "data/Constants.h"
 #include "data/Runtime.h"
+#include "screens/FormButton.h"
 #include "screens/account/FlowResult.h"
-#include "screens/account/FormButton.h"
 #include "ui/native/Dialogs.h"
 #include "ui/popups/ProgressAlert.h"
 

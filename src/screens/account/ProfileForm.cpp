@@ -4,8 +4,8 @@
 #include "data/Countries.h"
 #include "display/Stage.h"
 #include "screens/account/PhoneCodes.h"
-#include "theme/BaseTavolinMobileTheme.h"
 #include "theme/TavolinMobileThemeIcons.h"
+#include "theme/TextFormats.h"
 #include "ui/controls/List.h"
 #include "ui/controls/Radio.h"
 #include "ui/native/Dialogs.h"
@@ -114,11 +114,11 @@ void ProfileForm::addPhone(int codeRow, const QString& number)
 
 void ProfileForm::addGender(const QString& gender)
 {
-    const ui::TextFormat format{.font = BaseTavolinMobileTheme::FONT_NAME, .size = 12, .color = 0xFFFFFF};
+
     ui::LayoutGroup* line = addRow(u"Gender"_s)->addLine();
     for (const auto& [label, value] : GENDERS) {
         auto* radio = line->add<ui::Radio>(label);
-        radio->setTextFormat(format);
+        radio->setTextFormat(whiteText({.size = 12}));
         radio->setPaddingRight(15);
         _genderGroup.addItem(radio);
         if (value == gender)

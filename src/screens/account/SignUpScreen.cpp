@@ -5,7 +5,7 @@
 #include "data/NoInternetAlert.h"
 #include "data/Runtime.h"
 #include "display/Stage.h"
-#include "screens/account/FormButton.h"
+#include "screens/FormButton.h"
 #include "screens/account/SignUp.h"
 #include "ui/native/Dialogs.h"
 #include "ui/navigation/ScreenStack.h"

@@ -2,7 +2,9 @@
 
 #include "data/Api.h"
 #include "data/Constants.h"
+#include "data/LoungeDetail.h"
 #include "theme/TavolinMobileThemeIcons.h"
+#include "utils/ContentArt.h"
 #include "utils/Decimal.h"
 
 #include <algorithm>
@@ -72,11 +74,6 @@ std::optional<double> inUsersUnit(std::optional<double> kilometers)
     return std::trunc(*kilometers * MILES_PER_KILOMETER * 10) / 10;
 }
 
-ui::ImageSource pictureOr(const QString& address, const ui::Texture& placeholder)
-{
-    return address.isEmpty() ? ui::ImageSource(placeholder) : address;
-}
-
 CategoryListItem rowOf(const OfferSummary& offer)
 {
     return {.id = offer.id,
@@ -90,11 +87,11 @@ CategoryListItem rowOf(const OfferSummary& offer)
 
 CategoryListItem rowOf(const LoungeSummary& lounge)
 {
-    const QString code = lounge.airportCode.isEmpty() ? QString() : u" (%1)"_s.arg(lounge.airportCode);
+
     return {.id = lounge.id,
             .text = lounge.loungeName,
             .icon = pictureOr(lounge.thumbFile, TavolinMobileThemeIcons::noLoungeTexture),
-            .offertitle = lounge.airportName + code + u" \n"_s + lounge.terminal};
+            .offertitle = airportLine(lounge.airportName, lounge.airportCode) + u" \n"_s + lounge.terminal};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "display/Quad.h"
 #include "display/Stage.h"
 #include "theme/AppTheme.h"
+#include "theme/TextFormats.h"
 #include "utils/HorizontalLayoutBuilder.h"
 #include "utils/VerticalLayoutBuilder.h"
 
@@ -17,6 +18,15 @@ namespace {
 constexpr qreal FAINT = 0.35;
 
 } // namespace
+
+std::unique_ptr<ui::Header> makeDetailHeader(const IconAction& left, const ui::TextFormat& titleFormat)
+{
+    auto header = makeHeader(left);
+    header->setTextFormat(titleFormat);
+    header->setWordWrap(true);
+    header->setMaxTitleWidth(display::stageWidth(0.5));
+    return header;
+}
 
 qreal sectionWidth()
 {
@@ -46,10 +56,7 @@ void addSectionHeading(ui::Container& parent, const QString& text)
 {
     auto* heading = parent.add<ui::Label>(text);
     heading->setExplicitWidth(sectionWidth());
-    heading->setTextFormat({.font = AppTheme::FONT_NAME,
-                            .size = 18,
-                            .color = AppTheme::COLOR_UI_EXTRA_LIGHT,
-                            .verticalAlign = VerticalAlign::Middle});
+    heading->setTextFormat(whiteText({.size = 18, .verticalAlign = VerticalAlign::Middle}));
     heading->setPadding(10);
     heading->setPaddingBottom(12.5);
     heading->setBackgroundSkin(std::make_unique<Quad>(1, 1, AppTheme::COLOR_UI_EXTRA_LIGHT, FAINT));

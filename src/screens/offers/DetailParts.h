@@ -1,7 +1,8 @@
 #pragma once
 
-// What the bodies of the offer and lounge screens are built from.
+// What the screens of one offer, lounge or banner are built from.
 
+#include "screens/IconButtons.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/LayoutGroup.h"
 
@@ -9,6 +10,9 @@ namespace tavolin {
 
 /// The padding of a section, and its usual gap.
 constexpr qreal SECTION_SPACING = 10;
+
+/// Its title wraps within half the stage's width.
+std::unique_ptr<ui::Header> makeDetailHeader(const IconAction& left, const ui::TextFormat& titleFormat);
 
 /// What a section's padding leaves of the stage's width.
 qreal sectionWidth();

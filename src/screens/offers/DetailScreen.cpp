@@ -2,7 +2,6 @@
 
 #include "data/Api.h"
 #include "data/NoInternetAlert.h"
-#include "display/Stage.h"
 #include "ui/layouts/AnchorLayout.h"
 #include "ui/navigation/ScreenStackEntry.h"
 #include "utils/VerticalLayoutBuilder.h"
@@ -25,15 +24,6 @@ void DetailScreen::onBackButton()
 IconAction DetailScreen::backButton()
 {
     return backAction([this] { onBackButton(); });
-}
-
-std::unique_ptr<ui::Header> DetailScreen::makeDetailHeader(const ui::TextFormat& titleFormat)
-{
-    auto header = makeHeader(backButton());
-    header->setTextFormat(titleFormat);
-    header->setWordWrap(true);
-    header->setMaxTitleWidth(display::stageWidth(0.5));
-    return header;
 }
 
 void DetailScreen::load(const QString& path)

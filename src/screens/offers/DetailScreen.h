@@ -17,7 +17,6 @@ protected:
     virtual void onBackButton();
 
     virtual IconAction backButton();
-    std::unique_ptr<ui::Header> makeDetailHeader(const ui::TextFormat& titleFormat);
 
     /// Asks the API for the record. A failed request goes to `onLoaderIOError`.
     void load(const QString& path);

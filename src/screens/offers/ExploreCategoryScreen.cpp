@@ -2,7 +2,6 @@
 
 #include "data/Analytics.h"
 #include "data/Constants.h"
-#include "data/EmbeddedAssets.h"
 #include "data/NoInternetAlert.h"
 #include "renderers/CategoryOfferRenderer.h"
 #include "screens/LoadingAnimation.h"
@@ -14,6 +13,7 @@
 #include "theme/TavolinMobileThemeIcons.h"
 #include "ui/layouts/AnchorLayout.h"
 #include "ui/navigation/ScreenStack.h"
+#include "utils/ContentArt.h"
 
 using namespace Qt::StringLiterals;
 using display::stageHeight;
@@ -73,8 +73,7 @@ void ExploreCategoryScreen::addEmptyState()
     _emptyState = add<ui::LayoutGroup>(std::make_shared<ui::AnchorLayout>());
     _emptyState->setLayoutData(ui::LayoutData::fill());
 
-    auto* picture =
-        _emptyState->add<display::Image>(EmbeddedAssets::getAtlas().getTexture(u"tvl/no-offers-around"_s));
+    auto* picture = _emptyState->add(contentImage(u"tvl/no-offers-around"_s));
     picture->setExplicitWidth(stageWidth(0.8));
     picture->setLayoutData({.horizontalCenter = 0});
 

@@ -3,11 +3,11 @@
 #include "app/ScreenID.h"
 #include "data/Analytics.h"
 #include "data/Constants.h"
-#include "data/EmbeddedAssets.h"
 #include "display/Stage.h"
 #include "screens/offers/CategoryRules.h"
 #include "screens/offers/SavedListState.h"
 #include "ui/navigation/ScreenStack.h"
+#include "utils/ContentArt.h"
 #include "utils/VerticalLayoutBuilder.h"
 
 using namespace Qt::StringLiterals;
@@ -32,8 +32,7 @@ std::unique_ptr<ui::Button> ExploreScreen::getButton(const Category& category)
 {
     auto button = std::make_unique<ui::Button>(category.label);
     button->setHasLabel(false);
-    button->setBackgroundSkin(
-        std::make_unique<display::Image>(EmbeddedAssets::getAtlas().getTexture(category.picture)));
+    button->setBackgroundSkin(contentImage(category.picture));
     button->setExplicitSize(display::stageWidth(), display::stageWidth(BANNER_PROPORTION));
     connect(button.get(), &ui::Button::triggered, this,
             [this, label = button->label()] { button_triggeredHandler(label); });

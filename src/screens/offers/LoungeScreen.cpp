@@ -8,6 +8,7 @@
 #include "screens/offers/DetailTexts.h"
 #include "theme/AppTheme.h"
 #include "theme/TavolinMobileThemeIcons.h"
+#include "theme/TextFormats.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,10 +43,7 @@ std::unique_ptr<ui::ItemRenderer> facilityTile()
     tile->setGap(2);
     tile->setHorizontalAlign(ui::HorizontalAlign::Center);
     tile->setVerticalAlign(ui::VerticalAlign::Top);
-    tile->setTextFormat({.font = AppTheme::FONT_NAME,
-                         .size = 10,
-                         .color = AppTheme::COLOR_UI_EXTRA_LIGHT,
-                         .horizontalAlign = ui::HorizontalAlign::Center});
+    tile->setTextFormat(whiteText({.size = 10, .horizontalAlign = ui::HorizontalAlign::Center}));
     tile->setWordWrap(true);
     return tile;
 }
@@ -68,8 +66,7 @@ void LoungeScreen::initialize()
 
 std::unique_ptr<ui::Header> LoungeScreen::customHeaderFactory()
 {
-    return makeDetailHeader(
-        {.font = AppTheme::FONT_NAME, .size = 12, .color = AppTheme::COLOR_UI_EXTRA_LIGHT});
+    return makeDetailHeader(backButton(), whiteText({.size = 12}));
 }
 
 void LoungeScreen::onLoaderComplete(const QByteArray& body)

@@ -3,6 +3,7 @@
 #include "screens/IconButtons.h"
 #include "theme/AppTheme.h"
 #include "theme/TavolinMobileThemeIcons.h"
+#include "theme/TextFormats.h"
 #include "utils/HorizontalLayoutBuilder.h"
 #include "utils/VerticalLayoutBuilder.h"
 
@@ -33,7 +34,7 @@ void NotificationRow::addTexts()
     texts->setLayoutData({.percentWidth = 100});
     _title = texts->add<ui::Label>();
     _body = texts->add<ui::Label>();
-    _body->setTextFormat({.font = AppTheme::FONT_NAME, .size = 14, .color = 0xFFFFFF});
+    _body->setTextFormat(whiteText({.size = 14}));
     for (ui::Label* label : {_title, _body}) {
         label->setWordWrap(true);
         label->setLayoutData({.percentWidth = 100});
@@ -44,7 +45,7 @@ void NotificationRow::commitData(const NotificationRecord& notification)
 {
     const bool unread = notification.isUnread;
     _title->setText(notification.title);
-    _title->setTextFormat({.font = AppTheme::FONT_NAME, .size = 16, .color = 0xFFFFFF, .bold = unread});
+    _title->setTextFormat(whiteText({.size = 16, .bold = unread}));
     _body->setText(notification.body);
     _background->setTexture(unread ? AppTheme::notificationItemUnreadTexture
                                    : AppTheme::notificationItemReadTexture);

@@ -2,12 +2,13 @@
 
 #include "data/Analytics.h"
 #include "data/Constants.h"
-#include "data/EmbeddedAssets.h"
 #include "display/Stage.h"
+#include "screens/offers/DetailParts.h"
 #include "screens/offers/DetailTexts.h"
-#include "theme/BaseTavolinMobileTheme.h"
 #include "theme/TavolinMobileThemeIcons.h"
+#include "theme/TextFormats.h"
 #include "ui/controls/ImageLoader.h"
+#include "utils/ContentArt.h"
 #include "utils/VerticalLayoutBuilder.h"
 
 using namespace Qt::StringLiterals;
@@ -26,20 +27,13 @@ void NotificationsBannerScreen::initialize()
 
     auto* banner = add<ui::ImageLoader>(Constants::notificationImageUrl);
     banner->setExplicitWidth(display::stageWidth());
-    banner->setLoadingTexture(EmbeddedAssets::getAtlas().getTexture(u"tvl/image-loading-texture"_s));
+    banner->setLoadingTexture(placeholderTexture());
 }
 
 std::unique_ptr<ui::Header> NotificationsBannerScreen::customHeaderFactory()
 {
-    auto header = makeHeader(closeAction(*this, TavolinMobileThemeIcons::expandLessTexture));
-    header->setTextFormat({.font = BaseTavolinMobileTheme::FONT_NAME,
-                           .size = 16,
-                           .color = 0xFFFFFF,
-                           .bold = true,
-                           .horizontalAlign = ui::HorizontalAlign::Center});
-    header->setWordWrap(true);
-    header->setMaxTitleWidth(display::stageWidth(0.5));
-    return header;
+    return makeDetailHeader(closeAction(*this, TavolinMobileThemeIcons::expandLessTexture),
+                            whiteText({.size = 16, .bold = true}));
 }
 
 } // namespace tavolin

@@ -5,8 +5,8 @@
 #include "screens/IconButtons.h"
 #include "screens/offers/DetailParts.h"
 #include "screens/offers/WebformExchange.h"
-#include "theme/AppTheme.h"
 #include "theme/TavolinMobileThemeIcons.h"
+#include "theme/TextFormats.h"
 #include "ui/controls/Radio.h"
 #include "ui/controls/ToggleGroup.h"
 #include "ui/popups/Callout.h"
@@ -36,11 +36,7 @@ void spin(ui::Button* button, qreal degrees, std::function<void()> onComplete)
 void addReportTitle(ui::Container& form)
 {
     auto* title = form.add<ui::Label>(u"Report Offer"_s);
-    title->setTextFormat({.font = AppTheme::FONT_NAME,
-                          .size = 18,
-                          .color = AppTheme::COLOR_UI_DARK,
-                          .bold = true,
-                          .horizontalAlign = HorizontalAlign::Center});
+    title->setTextFormat(darkText({.size = 18, .bold = true, .horizontalAlign = HorizontalAlign::Center}));
     title->setPaddingBottom(10);
 }
 
@@ -50,7 +46,7 @@ ui::ToggleGroup* addReasons(ui::Container& form)
     auto* reasons = new ui::ToggleGroup(column);
     for (const QString& reason : {u"Merchant Rejected"_s, u"Merchant Unaware"_s, u"Offer Expired"_s}) {
         auto* radio = column->add<ui::Radio>(reason);
-        radio->setTextFormat({.font = AppTheme::FONT_NAME, .size = 18, .color = AppTheme::COLOR_UI_DARK});
+        radio->setTextFormat(darkText({.size = 18}));
         reasons->addItem(radio);
     }
     return reasons;

@@ -3,7 +3,6 @@
 #include "controls/Gallery.h"
 #include "data/Analytics.h"
 #include "data/Constants.h"
-#include "data/EmbeddedAssets.h"
 #include "data/Runtime.h"
 #include "display/Stage.h"
 #include "screens/offers/DetailParts.h"
@@ -11,6 +10,8 @@
 #include "screens/offers/OfferFeedback.h"
 #include "theme/AppTheme.h"
 #include "theme/TavolinMobileThemeIcons.h"
+#include "theme/TextFormats.h"
+#include "utils/ContentArt.h"
 
 using namespace Qt::StringLiterals;
 using display::stageHeight;
@@ -24,20 +25,6 @@ namespace {
 using Icons = TavolinMobileThemeIcons;
 
 constexpr QRgb CODE_BOX_COLOR = 0x739F7E;
-constexpr QLatin1StringView MAP_PICTURE{"tvl/view-map-icon"};
-
-ui::TextFormat centered(int size, QRgb color)
-{
-    return {.font = AppTheme::FONT_NAME,
-            .size = size,
-            .color = color,
-            .horizontalAlign = HorizontalAlign::Center};
-}
-
-ui::Texture contentTexture(const QString& key)
-{
-    return EmbeddedAssets::getAtlas().getTexture(key);
-}
 
 /// `share` is that of the stage's width.
 std::unique_ptr<ui::ImageLoader> picture(const ui::ImageSource& source, qreal share)
@@ -50,24 +37,19 @@ std::unique_ptr<ui::ImageLoader> picture(const ui::ImageSource& source, qreal sh
 
 std::unique_ptr<ui::ImageLoader> cardPicture(const EligibleCard& card)
 {
-    static const QHash<QString, QString> networkLogos{
-        {u"VI"_s, u"cards/visa-icon"_s},
-        {u"MC"_s, u"cards/mastercard-icon"_s},
-        {u"AE"_s, u"cards/americanexpress-icon"_s},
-    };
     if (!card.bankImage.isEmpty())
         return picture(card.bankImage, 0.15);
-    if (networkLogos.contains(card.provider))
-        return picture(contentTexture(networkLogos[card.provider]), 0.15);
-    return picture(contentTexture(MAP_PICTURE), 0.1);
+    if (const auto logo = networkLogo(card.provider))
+        return picture(*logo, 0.15);
+    return picture(mapPinTexture(), 0.1);
 }
 
 void addRedemptionCode(ui::Container& section, const QString& code)
 {
     addText(section, u"Redemption Code:"_s, AppTheme::SMALL_TEXT, stageWidth(0.4))
-        ->setTextFormat(centered(14, AppTheme::COLOR_UI_LIGHT));
+        ->setTextFormat(lightText({.size = 14, .horizontalAlign = HorizontalAlign::Center}));
     auto* box = addText(section, code, {}, stageWidth(0.4));
-    box->setTextFormat(centered(14, AppTheme::COLOR_UI_EXTRA_LIGHT));
+    box->setTextFormat(whiteText({.size = 14, .horizontalAlign = HorizontalAlign::Center}));
     box->setPadding(10);
     box->setBackgroundSkin(std::make_unique<display::Quad>(1, 1, CODE_BOX_COLOR));
 }
@@ -76,7 +58,7 @@ void addValidity(ui::Container& section, const QString& caption, QDate day)
 {
     if (day.isValid())
         addText(section, caption + validityDate(day), AppTheme::TINY_TEXT, stageWidth(0.6))
-            ->setTextFormat(centered(12, AppTheme::COLOR_UI_LIGHT));
+            ->setTextFormat(lightText({.size = 12, .horizontalAlign = HorizontalAlign::Center}));
 }
 
 std::unique_ptr<ui::Button> contactButton(const QString& label, const ui::Texture& icon)
@@ -85,7 +67,7 @@ std::unique_ptr<ui::Button> contactButton(const QString& label, const ui::Textur
     button->setExplicitWidth(stageWidth(0.2));
     button->setPadding(10);
     button->setIconPosition(ui::Side::Top);
-    button->setTextFormat(centered(14, AppTheme::COLOR_UI_EXTRA_LIGHT));
+    button->setTextFormat(whiteText({.size = 14, .horizontalAlign = HorizontalAlign::Center}));
     return button;
 }
 
@@ -102,10 +84,10 @@ std::unique_ptr<ui::ItemRenderer> locationRow()
 {
     auto row = std::make_unique<ui::ItemRenderer>();
     row->setMinHeight(stageHeight(0.1));
-    row->setTextFormat({.font = AppTheme::FONT_NAME, .size = 14, .color = AppTheme::COLOR_UI_EXTRA_LIGHT});
+    row->setTextFormat(whiteText({.size = 14}));
     row->setWordWrap(true);
     row->setPaddingLeft(SECTION_SPACING);
-    row->setAccessory(picture(contentTexture(MAP_PICTURE), 0.07));
+    row->setAccessory(picture(mapPinTexture(), 0.07));
     return row;
 }
 
@@ -121,8 +103,7 @@ void OfferScreen::initialize()
 
 std::unique_ptr<ui::Header> OfferScreen::customHeaderFactory()
 {
-    return makeDetailHeader(
-        {.font = AppTheme::FONT_NAME, .size = 16, .color = AppTheme::COLOR_UI_EXTRA_LIGHT, .bold = true});
+    return makeDetailHeader(backButton(), whiteText({.size = 16, .bold = true}));
 }
 
 void OfferScreen::onBackButton()
@@ -169,8 +150,7 @@ void OfferScreen::addTitleRow()
     auto* row = addRow(*this, HorizontalAlign::Center);
     addText(*row, _data.shortDescription, AppTheme::DEFAULT_TEXT_GREEN, stageWidth(0.65));
     addVerticalRule(*row);
-    row->add(picture(
-        _data.merchantLogo.isEmpty() ? ui::ImageSource(Icons::noOfferTexture) : _data.merchantLogo, 0.2));
+    row->add(picture(pictureOr(_data.merchantLogo, Icons::noOfferTexture), 0.2));
     addHorizontalRule(*this);
 }
 

@@ -4,8 +4,8 @@
 #include "data/Constants.h"
 #include "display/Stage.h"
 #include "screens/offers/DetailTexts.h"
-#include "theme/AppTheme.h"
 #include "theme/TavolinMobileThemeIcons.h"
+#include "theme/TextFormats.h"
 #include "utils/HorizontalLayoutBuilder.h"
 
 using namespace Qt::StringLiterals;
@@ -27,7 +27,7 @@ ui::TextInput* addLocationField(ui::Container& bar)
 {
     auto* field = bar.add<ui::TextInput>();
     field->setLayoutData({.percentWidth = 100});
-    field->setTextFormat({.font = AppTheme::FONT_NAME, .size = 11, .color = AppTheme::COLOR_UI_LIGHT});
+    field->setTextFormat(lightText({.size = 11}));
     field->setEditable(false);
     return field;
 }

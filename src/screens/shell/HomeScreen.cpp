@@ -2,7 +2,6 @@
 
 #include "data/Analytics.h"
 #include "data/Constants.h"
-#include "data/EmbeddedAssets.h"
 #include "display/Image.h"
 #include "display/Quad.h"
 #include "display/Stage.h"
@@ -13,6 +12,7 @@
 #include "theme/TavolinMobileThemeIcons.h"
 #include "ui/controls/ButtonGroup.h"
 #include "ui/layouts/AnchorLayout.h"
+#include "utils/ContentArt.h"
 
 using namespace Qt::StringLiterals;
 using display::stageHeight;
@@ -46,8 +46,7 @@ void HomeScreen::initialize()
 
 void HomeScreen::addInvitation()
 {
-    auto* exploreYourBenefits =
-        add<display::Image>(EmbeddedAssets::getAtlas().getTexture(u"tvl/explore-your-benefits"_s));
+    auto* exploreYourBenefits = add(contentImage(u"tvl/explore-your-benefits"_s));
     exploreYourBenefits->setExplicitWidth(stageWidth(0.35));
     exploreYourBenefits->setLayoutData({.top = stageHeight(0.125), .horizontalCenter = -stageWidth(0.075)});
     exploreYourBenefits->setOpacity(0);
@@ -56,7 +55,7 @@ void HomeScreen::addInvitation()
 
 void HomeScreen::addLogo()
 {
-    auto logo = std::make_unique<display::Image>(EmbeddedAssets::getAtlas().getTexture(u"tvl/logo"_s));
+    auto logo = contentImage(u"tvl/logo"_s);
     const qreal logoWidth = stageWidth(0.6);
     auto* exploreButton = add<ui::Button>(u"Explore"_s);
     exploreButton->setHasLabel(false);

@@ -2,13 +2,14 @@
 
 #include "controls/PickerListWithFilter.h"
 #include "data/Analytics.h"
-#include "data/EmbeddedAssets.h"
 #include "data/NoInternetAlert.h"
 #include "screens/CaptionedRow.h"
+#include "screens/FormButton.h"
+#include "screens/FormParts.h"
 #include "screens/LoadingAnimation.h"
 #include "screens/wallet/ColorBlock.h"
 #include "theme/TavolinMobileThemeIcons.h"
-#include "utils/VerticalLayoutBuilder.h"
+#include "utils/ContentArt.h"
 
 using namespace Qt::StringLiterals;
 using display::stageWidth;
@@ -21,15 +22,10 @@ using Icons = TavolinMobileThemeIcons;
 
 constexpr QRgb NEW_CARD_COLOR = 0xDD1000;
 
-ui::Texture placeholder()
-{
-    return EmbeddedAssets::getAtlas().getTexture(u"tvl/image-loading-texture"_s);
-}
-
 std::unique_ptr<ui::ImageLoader> makeArtHolder()
 {
-    auto holder = std::make_unique<ui::ImageLoader>(placeholder());
-    holder->setLoadingTexture(placeholder());
+    auto holder = std::make_unique<ui::ImageLoader>(placeholderTexture());
+    holder->setLoadingTexture(placeholderTexture());
     holder->setExplicitWidth(stageWidth() - 20);
     // One height for every picture, so that the Save button stays where it is.
     holder->setExplicitHeight(holder->preferredSize().height());
@@ -63,10 +59,10 @@ void CardForm::initialize()
 
 std::unique_ptr<ui::Header> CardForm::customHeaderFactory()
 {
+    const IconAction deleteButton{u"Delete"_s, Icons::deleteTexture,
+                                  [this] { deleteMyCardDetailsHandler(); }};
     if (edited())
-        return makeHeader(backButton(), IconAction{u"Delete"_s, Icons::deleteTexture, [this] {
-                                                       deleteMyCardDetailsHandler();
-                                                   }});
+        return makeHeader(backButton(), deleteButton);
     const auto explain = [this] { showInfoCallout(_purpose.info, header()->items(ui::Side::Right).front()); };
     return makeHeader(backButton(), IconAction{u"Info"_s, Icons::infoOutlineTexture, explain});
 }
@@ -74,7 +70,6 @@ std::unique_ptr<ui::Header> CardForm::customHeaderFactory()
 void CardForm::load()
 {
     auto* loader = add<LoadingAnimation>();
-    loader->showLoading();
     loadCatalogues(_catalogues, this, [this, loader](bool loaded) {
         loader->hideLoading();
         if (loaded)
@@ -86,11 +81,7 @@ void CardForm::load()
 
 void CardForm::addForm()
 {
-    setLayout(VerticalLayoutBuilder()
-                  .setPadding(10)
-                  .setGap(15)
-                  .setHorizontalAlign(ui::HorizontalAlign::Center)
-                  .build());
+    setLayout(formLayout());
 
     // Both exist before the fields above them, whose preselection says which of the two is shown.
     auto colorBlock =
@@ -103,7 +94,7 @@ void CardForm::addForm()
     addFields();
     add(std::move(colorBlock));
     add(std::move(artHolder));
-    connect(add<ui::Button>(u"Save"_s), &ui::Button::triggered, this, &CardForm::saveMyCardDetailsHandler);
+    add<FormButton>(u"Save"_s, [this] { saveMyCardDetailsHandler(); });
 }
 
 TvlPickerList* CardForm::addPicker(const QString& name, std::unique_ptr<TvlPickerList> picker)
@@ -133,7 +124,7 @@ void CardForm::showLook(const CardLook& look)
 {
     setShown(*_colorBlock, !look.showsArt);
     setShown(*_artHolder, look.showsArt);
-    _artHolder->setSource(look.imageFile.isEmpty() ? ui::ImageSource(placeholder()) : look.imageFile);
+    _artHolder->setSource(pictureOr(look.imageFile, placeholderTexture()));
 }
 
 void CardForm::saveMyCardDetailsHandler()

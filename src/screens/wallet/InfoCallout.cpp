@@ -2,6 +2,7 @@
 
 #include "display/Stage.h"
 #include "theme/AppTheme.h"
+#include "theme/TextFormats.h"
 #include "ui/controls/Label.h"
 #include "ui/controls/LayoutGroup.h"
 #include "ui/controls/ListOf.h"
@@ -14,13 +15,11 @@ namespace tavolin {
 
 namespace {
 
-constexpr QRgb TEXT_COLOR = 0x333333;
-
 std::unique_ptr<ui::ItemRenderer> makeRow()
 {
     auto row = std::make_unique<ui::ItemRenderer>();
     row->setBackgroundSkin(std::make_unique<display::Image>(AppTheme::menuListItemRendererTexture));
-    row->setTextFormat({.font = AppTheme::FONT_NAME, .size = 14, .color = TEXT_COLOR});
+    row->setTextFormat(darkText({.size = 14, .horizontalAlign = ui::HorizontalAlign::Justify}));
     row->setWordWrap(true);
     row->setGap(5);
     return row;
@@ -47,8 +46,7 @@ void showInfoCallout(const QList<InfoRow>& rows, ui::DisplayObject* origin)
 {
     auto content = std::make_unique<ui::LayoutGroup>(
         VerticalLayoutBuilder().setGap(10).setHorizontalAlign(ui::HorizontalAlign::Center).build());
-    content->add<ui::Label>(u"Bank Card"_s)
-        ->setTextFormat({.font = AppTheme::FONT_NAME, .size = 18, .color = TEXT_COLOR, .bold = true});
+    content->add<ui::Label>(u"Bank Card"_s)->setTextFormat(darkText({.size = 18, .bold = true}));
     content->add(makeList(rows));
     ui::Callout::show(std::move(content), origin);
 }

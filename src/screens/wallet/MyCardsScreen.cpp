@@ -1,17 +1,17 @@
 #include "screens/wallet/MyCardsScreen.h"
 
 #include "app/ScreenID.h"
-#include "data/AccountsData.h"
 #include "data/Analytics.h"
 #include "data/Constants.h"
-#include "data/EmbeddedAssets.h"
 #include "data/NoInternetAlert.h"
-#include "platform/Log.h"
 #include "renderers/MyCardRenderer.h"
+#include "screens/AccountAccess.h"
+#include "screens/FormButton.h"
 #include "screens/LoadingAnimation.h"
 #include "screens/ScreenEvents.h"
 #include "theme/TavolinMobileThemeIcons.h"
 #include "ui/controls/ListOf.h"
+#include "utils/ContentArt.h"
 #include "utils/VerticalLayoutBuilder.h"
 
 using namespace Qt::StringLiterals;
@@ -19,15 +19,6 @@ using display::stageHeight;
 using display::stageWidth;
 
 namespace tavolin {
-
-namespace {
-
-std::unique_ptr<display::Image> picture(const QString& key)
-{
-    return std::make_unique<display::Image>(EmbeddedAssets::getAtlas().getTexture(key));
-}
-
-} // namespace
 
 void MyCardsScreen::initialize()
 {
@@ -59,13 +50,9 @@ std::unique_ptr<ui::Header> MyCardsScreen::customHeaderFactory()
 
 void MyCardsScreen::loadCards()
 {
-    auto* loader = add<LoadingAnimation>();
-    loader->showLoading();
-    AccountsData::execute(this, [this, loader](bool success) {
-        loader->hideLoading();
-        if (success)
-            return addMyCards(Constants::myCardsData.value_or(QList<MyCardRecord>()));
-        platform::Log::write(u"something went wrong with getting accounts data"_s);
+    const auto show = [this] { addMyCards(Constants::myCardsData.value_or(QList<MyCardRecord>())); };
+    fetchAccount(*this, show, [](LoadingAnimation& loader) {
+        loader.hideLoading();
         checkForConnection();
     });
 }
@@ -73,12 +60,12 @@ void MyCardsScreen::loadCards()
 void MyCardsScreen::addEmptyState()
 {
     setLayout(VerticalLayoutBuilder().setGap(50).setHorizontalAlign(ui::HorizontalAlign::Center).build());
-    add(picture(u"tvl/add-a-card"_s))->setExplicitWidth(stageWidth(0.8));
+    add(contentImage(u"tvl/add-a-card"_s))->setExplicitWidth(stageWidth(0.8));
 
     auto* button = add<ui::Button>(u"Add a card"_s);
     button->addStyleName(ui::QUIET_BUTTON_VARIANT);
     button->setHasLabel(false);
-    button->setBackgroundSkin(picture(u"tvl/add-a-card-circle"_s));
+    button->setBackgroundSkin(contentImage(u"tvl/add-a-card-circle"_s));
     button->setExplicitSize(stageWidth(0.6), stageWidth(0.6));
     connect(button, &ui::Button::triggered, this, [this] { dispatchEvent(SHOW_ADD_NEW_CARD); });
 }
@@ -94,9 +81,8 @@ void MyCardsScreen::addMyCards(const QList<MyCardRecord>& cards)
                   .build());
     addMyCardsList(cards);
 
-    auto* explore = add<ui::Button>(u"Explore"_s);
-    explore->addStyleName(ui::DANGER_BUTTON_VARIANT);
-    connect(explore, &ui::Button::triggered, this, [this] { dispatchEvent(SHOW_EXPLORE_SCREEN); });
+    add<FormButton>(u"Explore"_s, FormButton::Options{.styleName = ui::DANGER_BUTTON_VARIANT},
+                    [this] { dispatchEvent(SHOW_EXPLORE_SCREEN); });
 }
 
 void MyCardsScreen::addMyCardsList(const QList<MyCardRecord>& cards)

@@ -1,6 +1,7 @@
 #include "screens/wallet/OptionalRow.h"
 
 #include "display/Stage.h"
+#include "screens/FormParts.h"
 #include "theme/AppTheme.h"
 #include "ui/controls/Label.h"
 #include "utils/HorizontalLayoutBuilder.h"
@@ -16,7 +17,7 @@ OptionalRow::OptionalRow(const QString& caption, ui::VerticalAlign align)
     setExplicitWidth(display::stageWidth(0.9));
     auto* captions = add<ui::LayoutGroup>(VerticalLayoutBuilder().build());
     captions->setLayoutData({.percentWidth = 100});
-    captions->add<ui::Label>(caption + u": "_s, AppTheme::DEFAULT_TEXT_GREEN);
+    captions->add(makeCaption(caption));
     captions->add<ui::Label>(u"(Optional)"_s, AppTheme::SMALL_TEXT_GREEN);
 }
 

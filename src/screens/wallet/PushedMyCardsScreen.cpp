@@ -1,15 +1,12 @@
 #include "screens/wallet/PushedMyCardsScreen.h"
 
-#include "data/Constants.h"
-#include "screens/ScreenEvents.h"
+#include "screens/AccountAccess.h"
 
 namespace tavolin {
 
 void PushedMyCardsScreen::initialize()
 {
-    if (std::exchange(Constants::closeWithoutLogin, false))
-        dispatchEvent(COMPLETE);
-    else
+    if (!closeIfLoginDeclined(*this))
         MyCardsScreen::initialize();
 }
 

@@ -1,4 +1,4 @@
-#include "screens/account/FormButton.h"
+#include "screens/FormButton.h"
 
 #include "display/Stage.h"
 
