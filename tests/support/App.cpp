@@ -159,6 +159,13 @@ App& App::waitForReplies()
     return *this;
 }
 
+App& App::waitForPictures()
+{
+    EXPECT_TRUE(eventually(
+        [&] { return std::ranges::none_of(all<ui::ImageLoader>(), &ui::ImageLoader::isLoading); }));
+    return *this;
+}
+
 App& App::tapHeader(ui::Side side)
 {
     const auto items = activeScreen()->header()->items(side);

@@ -50,6 +50,9 @@ public:
     /// Waits until no loading animation and no progress alert is left.
     App& waitForReplies();
 
+    /// Waits until no picture on the stage is still loading.
+    App& waitForPictures();
+
     App& tapHeader(ui::Side side);
     App& openMenu();
 

@@ -10,13 +10,7 @@ namespace {
 
 class DetailScreenshots : public test::DetailTest {
 protected:
-    void shoot(const test::Text& name)
-    {
-        app.waitForReplies();
-        EXPECT_TRUE(app.eventually(
-            [&] { return std::ranges::none_of(app.all<ui::ImageLoader>(), &ui::ImageLoader::isLoading); }));
-        app.screenshot(name);
-    }
+    void shoot(const test::Text& name) { app.waitForReplies().waitForPictures().screenshot(name); }
 
     void shootBottom(const test::Text& name)
     {

@@ -1,5 +1,4 @@
 #include "support/AppTest.h"
-#include "ui/controls/ImageLoader.h"
 #include "ui/controls/List.h"
 #include "ui/navigation/ScreenStack.h"
 
@@ -9,12 +8,7 @@ namespace {
 
 class ExploreScreenshots : public test::AppTest {
 protected:
-    void shoot(const test::Text& name)
-    {
-        EXPECT_TRUE(app.eventually(
-            [&] { return std::ranges::none_of(app.all<ui::ImageLoader>(), &ui::ImageLoader::isLoading); }));
-        app.screenshot(name);
-    }
+    void shoot(const test::Text& name) { app.waitForPictures().screenshot(name); }
 };
 
 TEST_F(ExploreScreenshots, WithoutCards)

@@ -3,7 +3,7 @@
 #include "renderers/MyCardRenderer.h"
 #include "screens/wallet/ColorBlock.h"
 #include "screens/wallet/MyCardsScreen.h"
-#include "support/AppTest.h"
+#include "support/AccountTest.h"
 #include "support/Choosing.h"
 #include "ui/controls/LayoutGroupItemRenderer.h"
 #include "ui/controls/ToggleSwitch.h"
@@ -17,7 +17,7 @@ using testing::Contains;
 
 namespace {
 
-class CardWallet : public test::AppTest {
+class CardWallet : public test::AccountTest {
 protected:
     test::App& openAddForm(const SampleUser& user = userWithOneCard)
     {
@@ -69,6 +69,25 @@ TEST_F(CardWallet, FirstCardIsAddedEditedAndDeleted)
     EXPECT_TRUE(showsEmptyWallet());
     EXPECT_EQ(count("DELETE *"), 1);
     EXPECT_EQ(count("GET */bank/") + count("GET */card/"), 2);
+}
+
+TEST_F(CardWallet, CardAddedFromTheExplorePromptOpensOffersAndLounges)
+{
+    ASSERT_TRUE(app.start().tap("Explore").tap("Add Cards").reaches("homeLogin"));
+    logIn(userWithoutCards.email, userWithoutCards.password);
+    ASSERT_TRUE(app.reaches("exploreMyCards"));
+    app.tap("Add a card").choose("Bank", "Dune Bank").choose("Category", "Dune Platinum");
+    auto* swatch = app.top<tavolin::ColorPicker>();
+    app.tap(swatch).tap(QPointF(180, 180));
+    const QRgb color = swatch->value();
+    EXPECT_NE(color, 0xDD1000U);
+
+    ASSERT_TRUE(app.tap("Save").reaches("exploreMyCards"));
+    auto* face = row<tavolin::MyCardRenderer>(0);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(qobject_cast<display::Quad*>(face->backgroundSkin())->colors().topLeft, color);
+    EXPECT_TRUE(app.tap("Explore").tap("Dine").tap("Saffron Terrace").reaches("offer"));
+    EXPECT_TRUE(app.back().back().tap("Lounges").tap("Horizon Lounge").reaches("lounge"));
 }
 
 TEST_F(CardWallet, DuplicateCardKeepsTheForm)

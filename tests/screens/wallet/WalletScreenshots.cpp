@@ -1,7 +1,6 @@
 #include "data/Constants.h"
 #include "screens/wallet/MyCardsScreen.h"
 #include "support/AppTest.h"
-#include "ui/controls/ImageLoader.h"
 #include "utils/ColorPicker.h"
 
 using namespace Qt::StringLiterals;
@@ -11,13 +10,7 @@ namespace {
 
 class WalletScreenshots : public test::AppTest {
 protected:
-    void shoot(const test::Text& name)
-    {
-        app.waitForReplies();
-        EXPECT_TRUE(app.eventually(
-            [&] { return std::ranges::none_of(app.all<ui::ImageLoader>(), &ui::ImageLoader::isLoading); }));
-        app.screenshot(name);
-    }
+    void shoot(const test::Text& name) { app.waitForReplies().waitForPictures().screenshot(name); }
 };
 
 TEST_F(WalletScreenshots, CardLists)
