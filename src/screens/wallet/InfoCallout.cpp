@@ -22,6 +22,9 @@ std::unique_ptr<ui::ItemRenderer> makeRow()
     row->setTextFormat(darkText({.size = 14, .horizontalAlign = ui::HorizontalAlign::Justify}));
     row->setWordWrap(true);
     row->setGap(5);
+    // Wide lines keep the justified words close together.
+    row->setPaddingLeft(5);
+    row->setPaddingRight(5);
     return row;
 }
 

@@ -94,6 +94,19 @@ TEST_F(SigningIn, DecliningFromHomeClosesTheAccountViewToo)
     EXPECT_TRUE(app.tap("Account").reaches("homeLogin"));
 }
 
+TEST_F(SigningIn, FromTheMenuOnlyTheMenuLeadsAway)
+{
+    app.start();
+    for (const char* item : {"Account", "My Cards"}) {
+        ASSERT_TRUE(app.goTo(item).reaches("login")) << item;
+        app.fill("Email", omar.email);
+        ASSERT_TRUE(app.back().reaches("login")) << item;
+        EXPECT_TRUE(app.field("Email").text().isEmpty()) << "The form is a new one";
+        EXPECT_FALSE(Constants::closeWithoutLogin);
+        EXPECT_TRUE(app.goTo("Home").reaches("home"));
+    }
+}
+
 TEST_F(SigningIn, FinishesWhenItsScreenIsGone)
 {
     app.start().goTo("Account");
