@@ -2,6 +2,7 @@
 #include "theme/AppTheme.h"
 #include "theme/feedback/BackButtonRadialAnimationManager.h"
 #include "ui/controls/Button.h"
+#include "ui/controls/ScrollContainer.h"
 
 using namespace std::chrono_literals;
 using namespace tavolin;
@@ -105,6 +106,32 @@ TEST_F(TouchFeedback, IconButtonShowsItsDiscOnlyWhileHeld)
     user.moveTo({10, 10}).advance(0.2s).release().advance(0.7s);
     EXPECT_FALSE(effectIn(icon));
     EXPECT_FALSE(display::TweenEngine::instance().isAnimating()) << "the growth ends with the fade";
+}
+
+TEST_F(TouchFeedback, HeldDiscGoesWhenTheButtonLosesTheTouch)
+{
+    auto* scroller = root->add<ui::ScrollContainer>();
+    scroller->setExplicitSize(100, 100);
+    auto* icon = scroller->add<ui::Button>();
+    icon->addStyleName(AppTheme::THEME_STYLE_NAME_BUTTON_HEADER_QUIET_ICON_ONLY);
+    icon->setExplicitSize(100, 300);
+
+    user.settle().press({50, 50}).settle();
+    ASSERT_TRUE(effectIn(icon));
+    icon->setEnabled(false);
+    user.settle();
+    EXPECT_FALSE(effectIn(icon));
+    user.release();
+
+    icon->setEnabled(true);
+    user.press({50, 90}).settle();
+    ASSERT_TRUE(effectIn(icon));
+    for (int y = 80; y > 0; y -= 10)
+        user.moveTo(QPoint(50, y));
+    ASSERT_TRUE(scroller->isDragging());
+    user.settle();
+    EXPECT_FALSE(effectIn(icon));
+    user.release();
 }
 
 TEST_F(TouchFeedback, EffectsOfADestroyedButtonAreNotHandedOutAgain)

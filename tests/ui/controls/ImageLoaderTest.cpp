@@ -90,6 +90,13 @@ TEST_F(ImageLoaders, TheLoadingTextureGivesWayToThePictureInItsOwnProportions)
     EXPECT_TRUE(user.eventually([&] { return loader->size() == QSizeF(100, 50); }));
 }
 
+TEST_F(ImageLoaders, AGifLoadsOnlyWithItsEndMark)
+{
+    const auto onePixel = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs=");
+    EXPECT_FALSE(load(serve(onePixel)).isEmpty());
+    EXPECT_TRUE(load(serve(onePixel.chopped(2))).isEmpty());
+}
+
 TEST_F(ImageLoaders, FitShowsAllAndFillCropsEvenly)
 {
     loader->setSource(Texture(blank(20, 40)));
