@@ -181,7 +181,7 @@ TEST_F(Exploring, PullEndsTheSearchAndReloadsAfterASecond)
     openWithCards("Dine");
     scrollToEnd();
     ASSERT_TRUE(hasRows(2 * PAGE));
-    app.fill("Search", "saffron");
+    app.fill("Search", "saffron").type("\n"); // Or the field's fade would use up part of the second.
     ASSERT_TRUE(hasRows(1));
     pull();
     EXPECT_EQ(app.field("Search").text(), QString());
