@@ -9,6 +9,7 @@ namespace standin {
 
 Server::Server(const ServerOptions& options)
     : _port(options.port)
+    , _onRequest(options.onRequest)
     , _world(new World{Accounts(options.stateFile)})
 {
     start();
@@ -53,6 +54,8 @@ Reply Server::handle(const Request& request)
     {
         const std::scoped_lock lock(_requestsMutex);
         _requests.append(request);
+        if (_onRequest)
+            _onRequest(request);
     }
     return makeReply();
 }

@@ -4,6 +4,7 @@
 #include "standin/Notification.h"
 #include "standin/Samples.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -15,6 +16,7 @@ struct World;
 struct ServerOptions {
     quint16 port = 0; ///< 0 takes a free one.
     QString stateFile; ///< Keeps the accounts and their cards from run to run; empty keeps nothing.
+    std::function<void(const Request&)> onRequest; ///< Told of each request, one at a time.
 };
 
 /// Stands in, on one loopback port, for every outside party: the REST server, the web site, IP location,
@@ -58,6 +60,7 @@ private:
     Reply handle(const Request& request);
 
     quint16 _port;
+    std::function<void(const Request&)> _onRequest;
     Faults _faults;
 
     mutable std::mutex _worldMutex;

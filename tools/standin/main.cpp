@@ -25,6 +25,7 @@ void describe(QCommandLineParser& parser)
     parser.addOptions({
         {u"port"_s, u"The loopback port; 0 takes a free one."_s, u"number"_s, u"8470"_s},
         {u"state"_s, u"Keeps accounts and cards in this file."_s, u"file"_s},
+        {u"verbose"_s, u"Prints a line for each request and each analytics hit."_s},
         {u"offer"_s, u"notify: announces this offer (the default is 1)."_s, u"id"_s, u"1"_s},
         {u"banner"_s, u"notify: announces a banner in place of an offer."_s},
         {u"id"_s, u"notify: the notification's id (the default is a new one)."_s, u"number"_s},
@@ -85,6 +86,26 @@ void notify(const QCommandLineParser& parser, quint16 port)
     std::cout << "Sent.\n";
 }
 
+/// Queries and bodies are left out: they may hold a key or a password.
+QString summary(const Request& request)
+{
+    if (!request.matches("POST /collect"))
+        return request.method + u' ' + request.path;
+    if (request.formField("t") == u"event")
+        return u"event %1/%2"_s.arg(request.formField("ec"), request.formField("ea"));
+    return u"view "_s + request.formField("cd");
+}
+
+ServerOptions serverOptions(const QCommandLineParser& parser, quint16 port)
+{
+    ServerOptions options{.port = port, .stateFile = parser.value(u"state"_s)};
+    if (parser.isSet(u"verbose"_s))
+        options.onRequest = [](const Request& request) {
+            std::cout << summary(request).toStdString() << std::endl;
+        };
+    return options;
+}
+
 void serve(const ServerOptions& options)
 {
     // Blocked before the server's threads exist, so that only this thread takes them.
@@ -115,7 +136,7 @@ int main(int argc, char** argv)
     try {
         const auto port = quint16(number(parser, u"port"_s, 65535));
         if (parser.positionalArguments().isEmpty())
-            serve({.port = port, .stateFile = parser.value(u"state"_s)});
+            serve(serverOptions(parser, port));
         else if (parser.positionalArguments() == QStringList{u"notify"_s})
             notify(parser, port);
         else
