@@ -30,6 +30,7 @@ void Main::initialize()
     _navigator->setClip(true);
     registerScreens();
     addDrawers();
+    closeMenuOnBackKey();
     followSession();
     _navigator->setRootScreenID(ScreenID::HOME);
 }
@@ -46,6 +47,16 @@ void Main::addDrawers()
 
     connect(this, &Drawers::opening, this, &Main::settingsFilter_openHandler);
     connect(this, &Drawers::opened, this, [] { Analytics::sendEvent(u"app"_s, u"open settings filter"_s); });
+}
+
+// Handlers that came later are asked first, so this one gets only a key that the screen has no use for.
+void Main::closeMenuOnBackKey()
+{
+    display::Stage::current()->addBackKeyHandler(this, display::Stage::Layer::Content, [this] {
+        const bool wasOpen = isOpen(ui::Side::Left);
+        close(ui::Side::Left);
+        return wasOpen;
+    });
 }
 
 void Main::followSession()

@@ -31,6 +31,7 @@ protected:
 private:
     void registerScreens();
     void addDrawers();
+    void closeMenuOnBackKey();
     void followSession();
     void backHomeScreen();
     void removeLogoutButtonHandler();

@@ -39,6 +39,11 @@ TEST_F(MainMenu, ChoiceBecomesTheRootAndBackLeadsHome)
     EXPECT_EQ(app.screen(), u"home"_s);
 }
 
+TEST_F(MainMenu, BackClosesItOverTheHomeScreen)
+{
+    EXPECT_FALSE(app.start().openMenu().back().showsNow("Contact Us"));
+}
+
 TEST_F(MainMenu, HoldsAtMostOneLogoutItem)
 {
     app.signIn(standin::userWithOneCard).top<Main>()->loginCompleteHandler();

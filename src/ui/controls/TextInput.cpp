@@ -96,8 +96,34 @@ void TextInput::onTouch(const Touch& touch)
 
 // The editing ends as the finger lifts, before what it tapped acts: a button then reads the finished text,
 // and another field takes over the keyboard before it has slid away.
+/// The fields of this one's screen or pop-up that can be typed in, from top to bottom.
+QList<TextInput*> TextInput::fieldsInTabOrder() const
+{
+    const QQuickItem* top = this;
+    while (top->parentItem() != window()->contentItem())
+        top = top->parentItem();
+    QList<TextInput*> fields = top->findChildren<TextInput*>();
+    fields.removeIf([](const TextInput* field) {
+        return !field->isVisible() || !field->isEnabled() || !*field->_editable;
+    });
+    std::ranges::stable_sort(fields, {}, [](const TextInput* field) { return field->mapToScene({}).y(); });
+    return fields;
+}
+
+bool TextInput::passEditingOn(const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab)
+        return false;
+    const QList<TextInput*> fields = fieldsInTabOrder();
+    if (const TextInput* next = fields.value(fields.indexOf(this) + (key.key() == Qt::Key_Tab ? 1 : -1)))
+        next->_editor->beginEditing(next->_editor->boundingRect().bottomRight());
+    return true;
+}
+
 bool TextInput::eventFilter(QObject*, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress)
+        return passEditingOn(*static_cast<QKeyEvent*>(event));
     if (!event->isPointerEvent() || event->type() == QEvent::Wheel)
         return false;
     const auto* pointer = static_cast<QPointerEvent*>(event);

@@ -8,7 +8,8 @@ namespace ui {
 
 class ScrollContainer;
 
-/// A field of plain text. A tap starts the editing and brings the field into view; a touch elsewhere ends it.
+/// A field of plain text. A tap starts the editing and brings the field into view; a touch elsewhere ends it,
+/// and the tab key passes it on to the next field.
 class TextInput : public TextControl {
     Q_OBJECT
 public:
@@ -58,6 +59,8 @@ protected:
 private:
     void addEditor(Lines lines);
     void onEditingChanged();
+    QList<TextInput*> fieldsInTabOrder() const;
+    bool passEditingOn(const QKeyEvent& key);
     void updatePrompt();
     void followCursor();
     void scrollIntoView();

@@ -38,6 +38,19 @@ protected:
     }
 };
 
+TEST_F(TextInputs, TabPassesTheEditingToTheNextFieldThatTakesText)
+{
+    auto* last = addInput(*root, {0, 150});
+    auto* first = addInput(*root, {});
+    addInput(*root, {0, 50})->setEditable(false);
+    addInput(*root, {0, 100})->setVisible(false);
+
+    user.tap(first).type("Ada").pressKey(Qt::Key_Tab).type("secret").pressKey(Qt::Key_Tab).type("!");
+    user.pressKey(Qt::Key_Backtab, Qt::ShiftModifier).type("m");
+    EXPECT_EQ(first->text(), u"Adam"_s);
+    EXPECT_EQ(last->text(), u"secret!"_s);
+}
+
 TEST_F(TextInputs, TypingTakesThePlaceOfThePrompt)
 {
     auto* input = addInput(*root, {});
