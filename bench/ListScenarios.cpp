@@ -91,21 +91,21 @@ Figures timeScrolling(QQuickWindow& window, const std::function<qreal()>& positi
     return {{u"frameTime"_s, time / (STROKES * STEPS_PER_STROKE)}};
 }
 
-/// Reads the renderer's own account of a frame.
-double batchesOf(QQuickWindow& window)
+/// The most that any frame takes during `draw`, by the renderer's own account.
+double mostBatches(const std::function<void()>& draw)
 {
-    static std::atomic<int> batches;
+    static std::atomic<int> most;
     const QtMessageHandler usual = qInstallMessageHandler([](QtMsgType, const auto&, const QString& text) {
         static const QRegularExpression account(uR"((?s)Opaque:.* in (\d+) batches.* in (\d+) batches)"_s);
         if (const auto match = account.match(text); match.hasMatch())
-            batches = match.captured(1).toInt() + match.captured(2).toInt();
+            most = std::max(most.load(), match.captured(1).toInt() + match.captured(2).toInt());
     });
-    batches = 0;
-    FrameMeter(window).drawFrame();
+    most = 0;
+    draw();
     qInstallMessageHandler(usual);
-    if (batches == 0)
+    if (most == 0)
         qFatal("The renderer gave no account of its batches");
-    return batches;
+    return most;
 }
 
 } // namespace
@@ -127,16 +127,18 @@ Figures scrollCategory(int rows)
 Figures countBaselineBatches()
 {
     const RunningBaseline baseline;
-    return {{u"batches"_s, batchesOf(*baseline.window)}};
+    FrameMeter meter(*baseline.window);
+    return {{u"batches"_s, mostBatches([&] { stroke(*baseline.window, meter); })}};
 }
 
 Figures countBatches()
 {
     RunningTavolin tavolin;
-    const double home = batchesOf(tavolin.app.stage);
+    const double home = mostBatches([&] { tavolin.meter.drawFrame(); });
     showCategory(tavolin, 100);
     tavolin.meter.finishLoading();
-    return {{u"home"_s, home}, {u"category"_s, batchesOf(tavolin.app.stage)}};
+    return {{u"home"_s, home},
+            {u"category"_s, mostBatches([&] { stroke(tavolin.app.stage, tavolin.meter); })}};
 }
 
 Figures watchStillCategory()

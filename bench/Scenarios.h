@@ -9,7 +9,8 @@ namespace bench {
 Figures scrollBaseline();
 Figures scrollCategory(int rows);
 
-/// "batches" of the list, or "home" and "category". They need QSG_RENDERER_DEBUG=render.
+/// The most "batches" in a frame of the scrolling list, or those of "home" and "category". They need
+/// QSG_RENDERER_DEBUG=render.
 Figures countBaselineBatches();
 Figures countBatches();
 

@@ -56,6 +56,7 @@ void prepareScreens(RunningTavolin& tavolin)
     tavolin.navigator->addScreen({BLANK}, {.create = ui::makeScreen<ui::PanelScreen>});
     tavolin.server.faults().fail("*logout*"); // So that the screen stays.
     Constants::notificationImageUrl = tavolin.server.address("/media/banner.png");
+    Constants::myCardSelectedItem = MyCardListItem::of(Constants::myCardsData.value().first());
     for (int id = 1; id <= 10; ++id)
         tavolin.app.store({.id = id, .title = u"A new offer"_s, .body = u"Near you."_s, .offerId = id});
 }
@@ -101,8 +102,6 @@ Figures buildScreens()
     prepareScreens(tavolin);
     Figures figures;
     for (const QString& screenID : SCREENS) {
-        if (!tavolin.navigator->getScreen(screenID))
-            continue;
         QList<double> times;
         std::generate_n(std::back_inserter(times), BUILDS, [&] { return buildTime(tavolin, screenID); });
         figures[screenID] = median(times);
