@@ -1,6 +1,9 @@
 #include "display/MeshNode.h"
 
+#include <QQuickWindow>
+
 #include <array>
+#include <cmath>
 
 namespace display {
 
@@ -24,6 +27,17 @@ const QSGGeometry::AttributeSet& packedAttributes()
     return set;
 }
 
+/// Along a line, going by the first triangle. Not a number if that has no area.
+qreal texelsPerPoint(const std::vector<Vertex>& triangles)
+{
+    const auto area = [&](QPointF Vertex::*corner) {
+        const QPointF first = triangles[1].*corner - triangles[0].*corner;
+        const QPointF second = triangles[2].*corner - triangles[0].*corner;
+        return std::abs(first.x() * second.y() - first.y() * second.x());
+    };
+    return std::sqrt(area(&Vertex::texel) / area(&Vertex::position));
+}
+
 } // namespace
 
 MeshNode::MeshNode()
@@ -37,7 +51,9 @@ MeshNode::MeshNode()
 QSGNode* MeshNode::update(QSGNode* old, QQuickWindow* window, const Texture& texture,
                           const std::vector<Vertex>& triangles)
 {
-    auto uploaded = texture && !triangles.empty() ? texture.source()->upload(window) : nullptr;
+    auto uploaded = texture && !triangles.empty()
+        ? texture.source()->upload(window, texelsPerPoint(triangles) / window->devicePixelRatio())
+        : nullptr;
     if (!uploaded) {
         delete old;
         return nullptr;

@@ -3,21 +3,29 @@
 #include <QQuickWindow>
 #include <QSGTexture>
 
+#include <bit>
+
 namespace display {
 
 namespace {
 
-/// A larger picture may be drawn at a fraction of its size, where without mipmaps it would look ragged.
-constexpr int LARGEST_WITHOUT_MIPMAPS = 128;
+/// Pictures up to this size share a texture, and so a batch.
+constexpr int LARGEST_IN_ATLAS = 256;
 
-QSGTexture* uploadPicture(QQuickWindow* window, const QImage& image)
+QSGTexture* uploadPicture(QQuickWindow* window, const QImage& image, int reduction)
 {
-    if (std::max(image.width(), image.height()) <= LARGEST_WITHOUT_MIPMAPS)
-        return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
-    QSGTexture* texture = window->createTextureFromImage(image, QQuickWindow::TextureHasMipmaps);
-    if (texture)
-        texture->setMipmapFiltering(QSGTexture::Linear);
-    return texture;
+    const QSize size = (image.size() / reduction).expandedTo({1, 1});
+    const QImage copy = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (std::max(size.width(), size.height()) > LARGEST_IN_ATLAS)
+        return window->createTextureFromImage(copy);
+    return window->createTextureFromImage(copy, QQuickWindow::TextureCanUseAtlas);
+}
+
+/// The power of two that leaves between one and two texels to a pixel, which linear filtering draws smoothly.
+int reductionFor(qreal texelsPerPixel)
+{
+    constexpr qreal GREATEST = 256;
+    return texelsPerPixel >= 2 ? int(std::bit_floor(unsigned(std::min(texelsPerPixel, GREATEST)))) : 1;
 }
 
 } // namespace
@@ -35,13 +43,17 @@ TextureSource::TextureSource(QSize size, Restore restore)
 }
 
 // The nodes that draw a texture own it, so it dies on the render thread and never outlives its context.
-std::shared_ptr<QSGTexture> TextureSource::upload(QQuickWindow* window)
+std::shared_ptr<QSGTexture> TextureSource::upload(QQuickWindow* window, qreal texelsPerPixel)
 {
-    std::shared_ptr<QSGTexture> texture = _uploaded.lock();
-    if (texture && _window == window)
+    const int reduction = _restore ? 1 : reductionFor(texelsPerPixel);
+    if (std::exchange(_window, window) != window)
+        _uploaded.clear();
+    std::shared_ptr<QSGTexture> texture = _uploaded[reduction].lock();
+    if (texture)
         return texture;
 
-    texture.reset(_restore ? window->createTextureFromImage(_restore()) : uploadPicture(window, _image));
+    texture.reset(_restore ? window->createTextureFromImage(_restore())
+                           : uploadPicture(window, _image, reduction));
     if (!texture)
         return nullptr;
     texture->setFiltering(QSGTexture::Linear);
@@ -50,8 +62,7 @@ std::shared_ptr<QSGTexture> TextureSource::upload(QQuickWindow* window)
         const auto holdUntilLost = [texture]() mutable { texture.reset(); };
         QObject::connect(window, &QQuickWindow::sceneGraphInvalidated, window, holdUntilLost, once);
     }
-    _window = window;
-    _uploaded = texture;
+    _uploaded[reduction] = texture;
     return texture;
 }
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class QQuickWindow;
@@ -25,15 +26,15 @@ public:
 
     QSize size() const { return _size; }
 
-    /// For the render thread.
-    std::shared_ptr<QSGTexture> upload(QQuickWindow* window);
+    /// For the render thread. A kept image that is drawn much smaller than it is goes up as a reduced copy.
+    std::shared_ptr<QSGTexture> upload(QQuickWindow* window, qreal texelsPerPixel);
 
 private:
     QSize _size;
     QImage _image;
     Restore _restore;
     QPointer<QQuickWindow> _window;
-    std::weak_ptr<QSGTexture> _uploaded;
+    std::map<int, std::weak_ptr<QSGTexture>> _uploaded; ///< By reduction.
 };
 
 } // namespace display
