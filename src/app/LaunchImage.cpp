@@ -9,6 +9,12 @@
 
 namespace tavolin {
 
+namespace {
+
+constexpr auto QUEUED_ONCE = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
+
+} // namespace
+
 std::unique_ptr<LaunchImage> LaunchImage::load(const platform::Device& device, const QWindow& window)
 {
     const std::optional<QString> name = device.isIos()
@@ -39,17 +45,19 @@ void LaunchImage::show(const QImage& picture, const ui::LayoutData& position)
         emit shown();
         return;
     }
+    // The UI thread waits for a window's first frame, but can load the application during a later one.
+    if (!window()->isSceneGraphInitialized()) {
+        connect(
+            window(), &QQuickWindow::frameSwapped, this, [=, this] { show(picture, position); }, QUEUED_ONCE);
+        return;
+    }
     const qreal scale = window()->devicePixelRatio();
     auto* image = add<display::Image>(ui::Texture(picture, scale));
     image->setExplicitSize(picture.width() / scale, picture.height() / scale);
     image->setLayoutData(position);
 
     // A frame that is being drawn now does not hold the picture yet; the next to be synchronised does.
-    const auto awaitSwap = [this] {
-        connect(window(), &QQuickWindow::frameSwapped, this, &LaunchImage::shown, Qt::QueuedConnection);
-    };
-    connect(window(), &QQuickWindow::afterSynchronizing, this, awaitSwap,
-            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    connect(window(), &QQuickWindow::afterSynchronizing, this, &LaunchImage::shown, QUEUED_ONCE);
 }
 
 } // namespace tavolin

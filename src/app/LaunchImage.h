@@ -18,7 +18,7 @@ public:
     LaunchImage(const QByteArray& file, const ui::LayoutData& position);
 
 signals:
-    /// The picture has reached the screen, or never will.
+    /// The picture is being drawn, or never will be.
     void shown();
 
 private:

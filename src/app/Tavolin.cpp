@@ -3,6 +3,7 @@
 #include "app/LaunchImage.h"
 #include "app/Main.h"
 #include "data/Analytics.h"
+#include "data/EmbeddedAssets.h"
 #include "data/LocationSetup.h"
 #include "data/PushSetup.h"
 #include "data/StartupRestore.h"
@@ -21,6 +22,7 @@ Tavolin::Tavolin(display::Stage& stage, const BuildSettings& settings, const pla
     , _runtime(settings, facilities)
 {
     showLaunchImage();
+    EmbeddedAssets::getAtlas(); // Starts decoding the sheet, which home needs for its first frame.
     PushSetup::initializeCore();
     Analytics::sendEvent(u"app"_s, u"open"_s);
     if (_launchImage)
