@@ -49,7 +49,8 @@ void TextField::applyFormat()
 
     _font = _format.toFont();
     _lineHeight = std::ceil(QFontMetricsF(_font).height());
-    _item->setProperty("font", _font);
+    // A font that the render thread shared would look its face up again at every change of thread.
+    _item->setProperty("font", _format.toFont());
     _item->setProperty("color", QColor(_format.color));
     _item->setProperty("lineHeight", _lineHeight + _format.leading);
     _item->setProperty("horizontalAlignment", int(toQt(_format.horizontalAlign)));

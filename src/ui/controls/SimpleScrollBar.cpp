@@ -13,7 +13,10 @@ void SimpleScrollBar::setRange(qreal position, qreal maximum, qreal page)
 {
     _progress = maximum > 0 ? std::clamp<qreal>(position / maximum, 0, 1) : 0;
     _visibleShare = maximum > 0 ? page / (page + maximum) : 1;
-    invalidateLayout();
+
+    // This runs for every frame of a scroll, so it moves the thumb itself and spares the frame a layout.
+    prepare();
+    layoutContent(boundingRect() - padding());
 }
 
 QSizeF SimpleScrollBar::measureContent(Length)
