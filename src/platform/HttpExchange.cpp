@@ -56,14 +56,24 @@ QString describeFailure(QNetworkReply::NetworkError error, int status)
     return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
 }
 
+// Depending on when the connection closes, Qt may report a reply that was cut short as whole.
+QNetworkReply::NetworkError errorOf(const QNetworkReply& reply, qsizetype received)
+{
+    const bool isCutShort = !reply.hasRawHeader("Content-Encoding")
+        && received < reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    return reply.error() == QNetworkReply::NoError && isCutShort ? QNetworkReply::RemoteHostClosedError
+                                                                 : reply.error();
+}
+
 HttpReply read(QNetworkReply& reply)
 {
     HttpReply result{.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                      .body = reply.isOpen() ? reply.readAll() : QByteArray()};
-    if (reply.error() == QNetworkReply::NoError && result.status / 100 == 2)
+    const QNetworkReply::NetworkError error = errorOf(reply, result.body.size());
+    if (error == QNetworkReply::NoError && result.status / 100 == 2)
         result.outcome = HttpReply::Outcome::Succeeded;
     else
-        result.error = describeFailure(reply.error(), result.status);
+        result.error = describeFailure(error, result.status);
     return result;
 }
 
