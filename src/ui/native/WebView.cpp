@@ -4,6 +4,8 @@
 #include "platform/Http.h"
 #include "platform/Log.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace ui {
@@ -36,6 +38,9 @@ WebView {
 
 QQuickItem* createBrowser(QQuickItem* parent)
 {
+    // Loaded into a program that has not prepared for it, the engine aborts.
+    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts))
+        return nullptr;
     static display::QuickType type(DECLARATION);
     return type.create(parent);
 }
