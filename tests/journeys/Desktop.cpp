@@ -22,12 +22,15 @@ constexpr auto BUS_CONFIGURATION = R"(<busconfig>
 
 Desktop::Desktop()
 {
-    for (const char* name : {"PATH", "DISPLAY", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+    for (const char* name : {"PATH", "DISPLAY", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
         _environment.insert(QLatin1StringView(name), qEnvironmentVariable(name));
     for (const QString& name : {u"HOME"_s, u"TMPDIR"_s, u"XDG_RUNTIME_DIR"_s})
         _environment.insert(name, _home.path());
     _environment.insert(u"LANG"_s, u"C.UTF-8"_s);
     _environment.insert(u"DBUS_SYSTEM_BUS_ADDRESS"_s, u"disabled:"_s);
+    // The graphics driver is unloaded before leaks are counted, and what it kept is then blamed on the
+    // program.
+    _environment.insert(u"LSAN_OPTIONS"_s, u"detect_leaks=0"_s);
     startBus();
     startKeyring();
 }

@@ -44,7 +44,7 @@ protected:
 
     void restart()
     {
-        ASSERT_TRUE(window->closes());
+        EXPECT_TRUE(window->closes());
         launch();
     }
 
