@@ -216,8 +216,8 @@ void Monkey::touch(QPointF point)
 
 QPointF Monkey::anyPoint()
 {
-    const qreal x = _random.bounded(display::stageWidth());
-    return {x, _random.bounded(display::stageHeight())};
+    const int x = _random.bounded(_app.stage.width());
+    return QPoint(x, _random.bounded(_app.stage.height()));
 }
 
 /// The middles of the wanted items that are on the stage and not beneath a pop-up.
