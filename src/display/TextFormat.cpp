@@ -1,5 +1,7 @@
 #include "display/TextFormat.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 namespace display {

@@ -45,7 +45,6 @@ signals:
 protected:
     /// A tap has ended on the button.
     virtual void trigger();
-    bool isPressed() const { return _pressed; }
 
     void commit() override;
     QSizeF measureContent(Length width) override;

@@ -91,8 +91,6 @@ void Control::layout()
 
     const QRectF area = bounds - padding();
     layoutContent({area.topLeft(), area.size().expandedTo({0, 0})});
-    if (!std::exchange(_created, true))
-        emit creationComplete();
 }
 
 QSizeF Control::measureContent(Length)

@@ -45,9 +45,6 @@ public:
 signals:
     void stateChanged(ui::State state);
 
-    /// The control has been laid out for the first time.
-    void creationComplete();
-
 protected:
     virtual void initialize() { }
     virtual const StyleProvider* defaultStyleProvider() const;
@@ -76,7 +73,6 @@ private:
     Styled<qreal> _paddingLeft;
     State _state = State::Up;
     bool _initialized = false;
-    bool _created = false;
 };
 
 } // namespace ui
