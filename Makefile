@@ -10,7 +10,7 @@ ifeq ($(shell id -u),0)
 export QTWEBENGINE_DISABLE_SANDBOX = 1
 endif
 
-.PHONY: build run test sanitize screenshots bench lint format packages clean
+.PHONY: build build-bench run test sanitize screenshots bench lint format packages clean
 
 build: build/release/build.ninja
 	@cmake --build --preset release --parallel $(JOBS)
@@ -29,9 +29,11 @@ screenshots: ONLY ?= Screenshots
 screenshots: test
 	@echo "The screenshots are in build/screenshots/"
 
-bench: build/release/build.ninja
-	@cmake --build --preset release --parallel $(JOBS) --target tavolin-bench
+bench: build-bench
 	@build/release/bin/tavolin-bench
+
+build-bench: build/release/build.ninja
+	@cmake --build --preset release --parallel $(JOBS) --target tavolin-bench
 
 lint: build/lint/build.ninja
 	@clang-format --dry-run --Werror $(SOURCES)

@@ -14,8 +14,8 @@ QFont TextFormat::toFont() const
         result.setFamilies(bold ? QStringList{font + u" Bold"_s, font} : QStringList{font});
     result.setPixelSize(size);
     result.setBold(bold);
-    result.setHintingPreference(
-        QFont::PreferNoHinting); // So that text measures as it is drawn, at any scale.
+    // So that text measures as it is drawn, at any scale.
+    result.setHintingPreference(QFont::PreferNoHinting);
     return result;
 }
 

@@ -62,6 +62,14 @@ private:
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// Libraries stay loaded: what the graphics driver holds would count as leaked once its globals were gone.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);

@@ -16,7 +16,7 @@ template <typename Values>
 QStringList textsOf(const Values& values)
 {
     QStringList texts;
-    for (const QJsonValue value : values) {
+    for (const auto& value : values) {
         if (const QString text = textOf(value); !text.isEmpty())
             texts << text;
     }

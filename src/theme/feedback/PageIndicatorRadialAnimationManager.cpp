@@ -25,26 +25,17 @@ void pulse(ui::PageIndicator& indicator)
     tweenHalo(halo, {.scale = 1, .alpha = 0}, 1s);
 }
 
-/// A child of the indicator, and so the mark that it has been added.
-class Pulser : public QObject {
-    Q_OBJECT
-public:
-    explicit Pulser(ui::PageIndicator& indicator)
-        : QObject(&indicator)
-    {
-        connect(&indicator, &ui::PageIndicator::changed, this,
-                [this, &indicator] { display::delayCall(this, 0.05s, [&indicator] { pulse(indicator); }); });
-    }
-};
-
 } // namespace
 
 void PageIndicatorRadialAnimationManager::add(ui::PageIndicator& indicator)
 {
-    if (!indicator.findChild<Pulser*>({}, Qt::FindDirectChildrenOnly))
-        new Pulser(indicator);
+    constexpr auto ADDED = "pulses";
+    if (indicator.property(ADDED).toBool())
+        return;
+    indicator.setProperty(ADDED, true);
+    QObject::connect(&indicator, &ui::PageIndicator::changed, &indicator, [&indicator] {
+        display::delayCall(&indicator, 0.05s, [&indicator] { pulse(indicator); });
+    });
 }
 
 } // namespace tavolin
-
-#include "PageIndicatorRadialAnimationManager.moc"

@@ -39,7 +39,7 @@ void BaseTavolinMobileTheme::setAlertButtonGroupStyles(ui::ButtonGroup& group)
     group.setHorizontalAlign(ui::HorizontalAlign::Right);
     group.setVerticalAlign(ui::VerticalAlign::Justify);
     group.setDistributeButtonSizes(false);
-    group.setGap(mSmallPaddingSize / 2);
+    group.setGap(mSmallPaddingSize / 2.0);
     group.setPadding(mRegularPaddingSize);
     group.setPaddingTop(0);
     group.setCustomButtonStyleName(THEME_STYLE_NAME_ALERT_BUTTON_GROUP_BUTTON);

@@ -89,7 +89,7 @@ void BaseTavolinMobileTheme::setSliderThumbStyles(ui::Button& thumb)
 void BaseTavolinMobileTheme::setSliderTrackStyles(ui::Button& track, Direction direction,
                                                   const ui::Texture& texture)
 {
-    const QSizeF size(2 * mWideControlSize, mTrackSize / 2);
+    const QSizeF size(2 * mWideControlSize, mTrackSize / 2.0);
     if (direction == Direction::Horizontal) {
         track.setBackgroundSkin(barSkin(texture, mSliderHorizontalBackgroundDisabledTexture,
                                         SLIDER_HORIZONTAL_SCALE9_GRID, size));

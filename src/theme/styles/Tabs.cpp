@@ -57,7 +57,7 @@ void BaseTavolinMobileTheme::setInvertedTabStyles(ui::ToggleButton& tab)
     tab.setBackgroundSkin(
         tabSkin(mTabInvertedUpTexture, mTabInvertedDownTexture, TAB_SCALE9_GRID, mWideControlSize));
     setBaseTabStyles(tab);
-    tab.setPaddingTop(-mSmallPaddingSize / 2);
+    tab.setPaddingTop(-mSmallPaddingSize / 2.0);
 }
 
 void BaseTavolinMobileTheme::setInvertedTabWithIconStyles(ui::ToggleButton& tab)

@@ -34,7 +34,7 @@ void BaseTavolinMobileTheme::setSearchTextInputStyles(ui::TextInput& input)
 
 void BaseTavolinMobileTheme::setBaseTextInputStyles(ui::TextInput& input)
 {
-    input.setPaddingTop(mSmallPaddingSize / 2);
+    input.setPaddingTop(mSmallPaddingSize / 2.0);
     input.setPaddingLeft(mSmallPaddingSize);
     input.setPaddingRight(mSmallPaddingSize);
     input.setTextFormat(mLightRegularTF);
@@ -47,8 +47,9 @@ void BaseTavolinMobileTheme::setBaseTextInputStyles(ui::TextInput& input)
 void BaseTavolinMobileTheme::setTextAreaStyles(ui::TextArea& area)
 {
     area.setBackgroundSkin(textInputSkin(2 * mLargeControlSize, 2 * mLargeControlSize));
-    area.setPaddingLeft(mSmallPaddingSize / 4);
-    area.setPaddingRight(mSmallPaddingSize / 4);
+    const int sidePadding = mSmallPaddingSize / 4;
+    area.setPaddingLeft(sidePadding);
+    area.setPaddingRight(sidePadding);
     area.setTextFormat(mLightRegularTF);
     area.setDisabledTextFormat(mLightRegularDisabledTF);
 }
