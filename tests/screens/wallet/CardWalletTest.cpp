@@ -92,14 +92,15 @@ TEST_F(CardWallet, CardAddedFromTheExplorePromptOpensOffersAndLounges)
 
 TEST_F(CardWallet, DuplicateCardKeepsTheForm)
 {
-    openAddForm().choose("Bank", "Dune Bank").choose("Category", "Dune Gold").tap("Save");
-    EXPECT_TRUE(app.showsToast("You have already saved this card!"));
-    EXPECT_EQ(app.screen(), u"myCardsAdd"_s);
-
+    openAddForm().choose("Bank", "Dune Bank").choose("Category", "Dune Gold");
     server.stop();
     ASSERT_TRUE(app.tap("Save").showsAlert("Error"));
     server.start();
-    app.tap("Close").tap("Save").waitForReplies();
+
+    app.tap("Close").tap("Save");
+    EXPECT_TRUE(app.showsToast("You have already saved this card!"));
+    EXPECT_EQ(app.screen(), u"myCardsAdd"_s);
+    app.tap("Save").waitForReplies();
     ASSERT_EQ(count("POST */mycards/"), 2);
     EXPECT_EQ(sent("POST */mycards/"),
               R"({"bank":1,"card":101,"card_type":"CC","color":14487552,"notify":false})");
