@@ -126,7 +126,7 @@ TEST_F(StandinRoutes, ACardIsSavedOnceAndOnlyItsOwnerChangesIt)
     const QString card =
         u"/api/v1/mycards/%1/"_s.arg(send("POST", "/api/v1/mycards/", duneGold)[u"id"].toInt());
     EXPECT_EQ(send("POST", "/api/v1/mycards/", duneGold)[u"non_field_errors"][0],
-              u"The fields card, bank, card_type, user must make a unique set"_s);
+              u"The fields card, bank, card_type, user must make a unique set."_s);
     EXPECT_EQ(send("PUT", card, duneGold)[u"expiry"], u"2031-03-01"_s);
 
     token = userWithOneCard.token;

@@ -18,36 +18,45 @@ namespace tavolin {
 
 namespace {
 
-/// The server's messages that are shown in other words.
-using Rewordings = QHash<QString, QString>;
+/// Rewords a message of the server for the person; a message that it leaves alone comes back as it was.
+using Rewording = QString (*)(const QString& message);
 
-const Rewordings SAVE_REWORDINGS{
-    {u"The fields card, bank, card_type, user must make a unique set"_s,
-     u"You have already saved this card!"_s},
-};
+QString unchanged(const QString& message)
+{
+    return message;
+}
+
+/// A stock server ends its sentence with a full stop, as ours does not.
+QString rewordSaveFailure(const QString& message)
+{
+    static const QString duplicate = u"The fields card, bank, card_type, user must make a unique set"_s;
+    const QStringView sentence =
+        message.endsWith(u'.') ? QStringView(message).chopped(1) : QStringView(message);
+    return sentence == duplicate ? u"You have already saved this card!"_s : message;
+}
 
 QString pathOf(int id)
 {
     return u"/mycards/%1/"_s.arg(id);
 }
 
-void reportFailure(const HttpReply& reply, const Rewordings& rewordings)
+void reportFailure(const HttpReply& reply, Rewording reword)
 {
     platform::Log::write(u"IOError: %1 %2"_s.arg(reply.error, QString::fromUtf8(reply.body)));
     FieldErrorReply errors = FieldErrorReply::fromJson(reply.body);
     for (QString& message : errors.messages)
-        message = rewordings.value(message, message);
+        message = reword(message);
     errors.show();
     checkForConnection();
 }
 
 Api::Callback replyHandler(const ui::ProgressAlert& progress, const QString& successToast,
-                           const std::function<void()>& onSuccess, const Rewordings& rewordings = {})
+                           const std::function<void()>& onSuccess, Rewording reword = unchanged)
 {
     return [=](const HttpReply& reply) {
         progress.close();
         if (!reply.ok())
-            return reportFailure(reply, rewordings);
+            return reportFailure(reply, reword);
         // The next screen that needs either fetches the account again.
         Constants::accountDetailsData.reset();
         Constants::myCardsData.reset();
@@ -81,7 +90,7 @@ void saveCard(std::optional<int> id, const QJsonObject& body, const QString& pro
 {
     const Api::Callback onReply = replyHandler(
         {u"Saving"_s, progressMessage}, id ? u"Card Updated successfully"_s : u"Card Added successfully"_s,
-        platform::ownedBy(owner, std::move(onSaved)), SAVE_REWORDINGS);
+        platform::ownedBy(owner, std::move(onSaved)), rewordSaveFailure);
     if (id)
         Api::put(pathOf(*id), body, Runtime::owner(), onReply);
     else

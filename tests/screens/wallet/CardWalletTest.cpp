@@ -9,11 +9,14 @@
 #include "ui/controls/ToggleSwitch.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
 using namespace standin;
 using tavolin::Constants;
 using testing::Contains;
+using testing::ElementsAre;
 
 namespace {
 
@@ -104,6 +107,34 @@ TEST_F(CardWallet, DuplicateCardKeepsTheForm)
     ASSERT_EQ(count("POST */mycards/"), 2);
     EXPECT_EQ(sent("POST */mycards/"),
               R"({"bank":1,"card":101,"card_type":"CC","color":14487552,"notify":false})");
+}
+
+TEST_F(CardWallet, OnlyASavedDuplicateIsReworded)
+{
+    const QString duplicate = u"The fields card, bank, card_type, user must make a unique set"_s;
+    const QString reworded = u"You have already saved this card!"_s;
+    const struct {
+        QString message;
+        QString toast;
+    } cases[] = {
+        {duplicate, reworded},
+        {duplicate + u'.', reworded},
+        {duplicate + u".."_s, duplicate + u".."_s},
+        {duplicate + u'!', duplicate + u'!'},
+    };
+    app.signIn(userWithFullWallet).goTo("My Cards");
+    tapCard(3);
+    for (const auto& [message, toast] : cases) {
+        const QJsonObject body{{u"non_field_errors"_s, QJsonArray{message}}};
+        server.faults().answer("PUT */mycards/*/", QJsonDocument(body).toJson(), 400);
+        EXPECT_THAT(app.tap("Save").waitForReplies().takeToasts(), ElementsAre(toast)) << qPrintable(message);
+    }
+
+    const QJsonObject body{{u"detail"_s, duplicate + u'.'}};
+    server.faults().answer("DELETE */mycards/*/", QJsonDocument(body).toJson(), 400);
+    app.tapHeader(Right).tap("Yes").waitForReplies();
+    EXPECT_THAT(app.takeToasts(), ElementsAre(duplicate + u'.'));
+    EXPECT_EQ(app.screen(), u"myCardsEditSpecial"_s);
 }
 
 TEST_F(CardWallet, CountryThatIsNotServedIsCleared)

@@ -69,7 +69,7 @@ Reply saveCard(const Call& call, SavedCard* existing)
                 && other.type == card.type;
         });
     form.check(!duplicate, u"non_field_errors",
-               u"The fields card, bank, card_type, user must make a unique set"_s);
+               u"The fields card, bank, card_type, user must make a unique set."_s);
     if (!form.isValid())
         return form.errors();
 
