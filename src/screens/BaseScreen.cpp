@@ -21,9 +21,12 @@ std::unique_ptr<ui::Header> BaseScreen::customHeaderFactory()
 
 void BaseScreen::onBackButton()
 {
-    // The screen beneath needs an account: told this, it closes too rather than ask again.
+    // The screen beneath needs an account: told this, it closes too rather than ask again. It is told only
+    // if the pop happens, as a change of root may overtake it.
     if (isUnfinishedHomeLogin())
-        Constants::closeWithoutLogin = true;
+        connect(
+            this, &PanelScreen::popped, this, [] { Constants::closeWithoutLogin = true; },
+            Qt::SingleShotConnection);
     dispatchEvent(COMPLETE);
 }
 

@@ -26,6 +26,9 @@ public:
 
 signals:
     void eventDispatched(const QString& type);
+    /// Its stack is taking it off by a pop, before the screen beneath is built. A pop that something else
+    /// overtook never comes.
+    void popped();
 
 protected:
     QString defaultHeaderStyleName() const override { return PANEL_SCREEN_HEADER_VARIANT; }

@@ -118,8 +118,10 @@ void ScreenStack::push(const QString& screenID)
 
 void ScreenStack::pop()
 {
-    if (!_history.isEmpty())
-        show(_history.takeLast(), getScreen(activeScreenID())->popTransition.value_or(_defaultPop));
+    if (_history.isEmpty())
+        return;
+    emit _active->popped();
+    show(_history.takeLast(), getScreen(activeScreenID())->popTransition.value_or(_defaultPop));
 }
 
 void ScreenStack::show(const QString& screenID, const std::optional<Transition>& transition)

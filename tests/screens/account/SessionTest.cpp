@@ -1,6 +1,8 @@
 #include "support/AccountTest.h"
+#include "ui/navigation/ScreenStack.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using tavolin::Constants;
 using testing::ElementsAre;
 
@@ -92,6 +94,22 @@ TEST_F(SigningIn, DecliningFromHomeClosesTheAccountViewToo)
     ASSERT_TRUE(app.start().tap("Account").reaches("homeLogin"));
     EXPECT_TRUE(app.back().reaches("home"));
     EXPECT_TRUE(app.tap("Account").reaches("homeLogin"));
+}
+
+TEST_F(SigningIn, DecliningThatANotificationOvertakesLeavesNoMark)
+{
+    app.start();
+    const auto* stack = app.top<ui::ScreenStack>();
+    app.press(test::Driver::centerOf(app.find("Account"))).release();
+    ASSERT_TRUE(test::waitUntil([&] {
+        app.advance(20ms);
+        return stack->activeScreenID() == u"homeLogin"_s;
+    }));
+
+    emit phone.push.notificationSelected();
+    ASSERT_TRUE(app.back().reaches("notifications"));
+    EXPECT_FALSE(Constants::closeWithoutLogin);
+    EXPECT_TRUE(app.goTo("Home").tap("Account").reaches("homeLogin"));
 }
 
 TEST_F(SigningIn, FromTheMenuOnlyTheMenuLeadsAway)
