@@ -1,6 +1,9 @@
 #include "app/Main.h"
+#include "screens/shell/MainMenuScreen.h"
 #include "support/AppTest.h"
 #include "ui/controls/ToggleSwitch.h"
+
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 using namespace tavolin;
@@ -48,6 +51,20 @@ TEST_F(MainMenu, HoldsAtMostOneLogoutItem)
 {
     app.signIn(standin::userWithOneCard).top<Main>()->loginCompleteHandler();
     EXPECT_EQ(app.openMenu().texts().count(u"Logout"_s), 1);
+}
+
+TEST_F(MainMenu, LosingTheSelectedItemChangesNothing)
+{
+    server.faults().hold("POST */rest-auth/logout/");
+    auto* menu = app.signIn(standin::userWithOneCard).openMenu().top<MainMenuScreen>();
+    app.tap("Logout");
+    const QSignalSpy changes(menu, &MainMenuScreen::changed);
+    menu->removeLogoutItem();
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(menu->selectedScreenID(), QString());
+    EXPECT_EQ(app.screen(), u"logout"_s);
+    server.faults().releaseAll();
+    EXPECT_TRUE(app.reaches("home"));
 }
 
 TEST_F(MainMenu, UnreadCountShowsOnHomeInTheMenuAndOnTheIcon)

@@ -74,7 +74,10 @@ void MainMenuScreen::addList()
     _list->setClipContent(false);
     _list->setBackgroundSkin(std::make_unique<display::Quad>(1, 1, 0xFFFFFF, 0.71));
     select(Item::Home);
-    connect(_list, &ui::List::changed, this, &MainMenuScreen::changed);
+    connect(_list, &ui::List::changed, this, [this] {
+        if (_list->selectedItem())
+            emit changed();
+    });
     _list->revealScrollBars();
 }
 

@@ -12,7 +12,12 @@ public:
     /// The items that are chosen or changed from outside, by their place in the menu.
     enum class Item { Home = 0, Notifications = 3, Logout = 6 };
 
-    QString selectedScreenID() const { return _list->selectedItem()->screen; }
+    /// Empty while nothing is selected.
+    QString selectedScreenID() const
+    {
+        const MenuItem* selected = _list->selectedItem();
+        return selected ? selected->screen : QString();
+    }
     void select(Item item) { _list->setSelectedIndex(static_cast<int>(item)); }
 
     void setNotificationBadge(int count);
@@ -22,6 +27,7 @@ public:
     void removeLogoutItem();
 
 signals:
+    /// Another item is selected. A change that leaves none selected is not reported.
     void changed();
 
 protected:
