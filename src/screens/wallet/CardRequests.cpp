@@ -26,7 +26,7 @@ QString unchanged(const QString& message)
     return message;
 }
 
-/// A stock server ends its sentence with a full stop, as ours does not.
+/// The sentence is known with or without the full stop that a stock server ends it with.
 QString rewordSaveFailure(const QString& message)
 {
     static const QString duplicate = u"The fields card, bank, card_type, user must make a unique set"_s;
