@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -31,9 +32,19 @@ QJsonObject toRow(const QSqlRecord& record)
     return row;
 }
 
-StatementResult collect(QSqlQuery& query)
+/// The engine counts the changes of these kinds alone, and repeats its last count for any other.
+bool changesRows(const QString& text)
 {
-    StatementResult result{.rowsChanged = query.isSelect() ? 0 : query.numRowsAffected()};
+    static const QRegularExpression kinds(uR"(^\s*(INSERT|UPDATE|DELETE|REPLACE)\b)"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    return kinds.match(text).hasMatch();
+}
+
+StatementResult collect(QSqlQuery& query, const BatchStatement& statement)
+{
+    StatementResult result;
+    if (changesRows(statement.text))
+        result.rowsChanged = query.numRowsAffected();
     while (query.next())
         result.rows.append(toRow(query.record()));
     return result;
@@ -75,7 +86,7 @@ SQLConnection::Outcome SQLConnection::runInOrder(const Batch& batch, const Progr
     for (const BatchStatement& statement : batch) {
         QSqlQuery query(_database);
         if (execute(query, statement))
-            results.append(collect(query));
+            results.append(collect(query, statement));
         if (query.lastError().isValid())
             return {.error = u"%1 (in: %2)"_s.arg(query.lastError().text(), statement.text)};
         progress(int(results.size()), int(batch.size()));

@@ -64,7 +64,18 @@ void SQLService::run(const Batch& batch)
     auto outcome = _connection->run(batch, [this](int completedCount, int totalCount) {
         callLater(this, [=, this] { _waiting.front().progress(completedCount, totalCount); });
     });
-    callLater(this, [this, outcome = std::move(outcome)] { finishOldest(outcome.results, outcome.error); });
+    callLater(this, [this, batch, outcome = std::move(outcome)] {
+        logChanges(batch, outcome.results);
+        finishOldest(outcome.results, outcome.error);
+    });
+}
+
+void SQLService::logChanges(const Batch& batch, const BatchResults& results)
+{
+    for (qsizetype i = 0; i < results.size(); ++i) {
+        if (const std::optional<int> changed = results[i].rowsChanged)
+            platform::Log::write(u"Rows changed: %1 (%2)"_s.arg(*changed).arg(batch[i].text));
+    }
 }
 
 void SQLService::finishOldest(const BatchResults& results, const std::optional<QString>& error)

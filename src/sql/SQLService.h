@@ -46,6 +46,8 @@ private:
     };
 
     void run(const Batch&);
+    /// On the UI thread, which alone touches the log's list of secrets.
+    static void logChanges(const Batch&, const BatchResults&);
     void finishOldest(const BatchResults&, const std::optional<QString>& error);
 
     const QString _path;

@@ -3,13 +3,16 @@
 #include <QJsonObject>
 #include <QList>
 
+#include <optional>
+
 namespace tavolin {
 
 /// What one statement of a successful batch produced.
 struct StatementResult {
     /// Keyed by column name, so that one reader serves a record's row and its form on the server.
     QList<QJsonObject> rows;
-    int rowsChanged = 0;
+    /// For an INSERT, UPDATE or DELETE only.
+    std::optional<int> rowsChanged;
 };
 
 using BatchResults = QList<StatementResult>;

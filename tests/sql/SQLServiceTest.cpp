@@ -57,6 +57,29 @@ TEST_F(LocalDatabase, AValueThatBreaksACheckUndoesItsWholeBatch)
     EXPECT_TRUE(log.holds(u"CHECK constraint failed"_s));
 }
 
+TEST_F(LocalDatabase, ChangedRowsAreCountedAndLoggedForWritesOnly)
+{
+    test::buildDatabase();
+    std::optional<BatchResults> results;
+    service->executeModify({notification(1),
+                            notification(2),
+                            {u"SELECT id FROM notifications"_s},
+                            {u"CREATE TABLE IF NOT EXISTS user (id INTEGER)"_s},
+                            {u"update notifications SET status = 0"_s},
+                            {u"DELETE FROM notifications WHERE id = 3"_s}},
+                           &*service, [&](const BatchResults& all) { results = all; });
+    ASSERT_TRUE(test::waitUntil([&] { return results.has_value(); }));
+
+    std::vector<std::optional<int>> counts;
+    std::ranges::transform(*results, std::back_inserter(counts), &StatementResult::rowsChanged);
+    EXPECT_THAT(counts, ElementsAre(1, 1, std::nullopt, std::nullopt, 2, 0));
+    const QString insertion =
+        u"Rows changed: 1 (INSERT INTO notifications (id, title) VALUES (:id, :title))"_s;
+    EXPECT_THAT(log.text().split(u'\n').filter(u"Rows changed"_s),
+                ElementsAre(insertion, insertion, u"Rows changed: 2 (update notifications SET status = 0)"_s,
+                            u"Rows changed: 0 (DELETE FROM notifications WHERE id = 3)"_s));
+}
+
 TEST_F(LocalDatabase, BatchesAndTheirHandlersKeepTheOrderOfArrival)
 {
     QStringList heard;
