@@ -6,6 +6,7 @@
 #include "theme/feedback/ShadowFilterPool.h"
 #include "theme/feedback/Singleton.h"
 #include "theme/feedback/ToggleRadialEffectPool.h"
+#include "ui/controls/ImageLoader.h"
 #include "ui/controls/TextControl.h"
 #include "ui/popups/PopUpManager.h"
 
@@ -33,8 +34,25 @@ void registerFont(const QString& family, const QString& file)
 
 BaseTavolinMobileTheme::~BaseTavolinMobileTheme()
 {
+    mAlive.reset();
     dispose();
 }
+
+template <typename Made>
+std::function<std::unique_ptr<Made>()>
+BaseTavolinMobileTheme::keptFactory(std::unique_ptr<Made> (BaseTavolinMobileTheme::*factory)())
+{
+    return [theme = std::weak_ptr(mAlive), factory]() -> std::unique_ptr<Made> {
+        if (const auto alive = theme.lock())
+            return (alive.get()->*factory)();
+        return std::make_unique<ui::ImageLoader>();
+    };
+}
+
+template std::function<std::unique_ptr<ui::ImageLoader>()>
+    BaseTavolinMobileTheme::keptFactory(std::unique_ptr<ui::ImageLoader> (BaseTavolinMobileTheme::*)());
+template std::function<std::unique_ptr<ui::DisplayObject>()>
+    BaseTavolinMobileTheme::keptFactory(std::unique_ptr<ui::DisplayObject> (BaseTavolinMobileTheme::*)());
 
 void BaseTavolinMobileTheme::initialize()
 {

@@ -6,6 +6,9 @@
 #include "ui/style/StyleProvider.h"
 #include "ui/style/Variants.h"
 
+#include <functional>
+#include <memory>
+
 namespace ui {
 class Alert;
 class Button;
@@ -173,6 +176,12 @@ protected:
     virtual std::unique_ptr<ui::ImageLoader> imageLoaderFactory();
     void setBaseItemRendererStyles(ui::ItemRenderer& row);
 
+    /// One of the factories above, for a control to keep. It asks the theme only while the theme lives, and
+    /// after that makes a plain image loader, as the control may outlive the theme.
+    template <typename Made>
+    std::function<std::unique_ptr<Made>()>
+        keptFactory(std::unique_ptr<Made> (BaseTavolinMobileTheme::*factory)());
+
     // Pickers and wheels
     virtual void setPickerListStyles(ui::PickerList& picker);
     virtual void setPickerListButtonStyles(ui::Button& button);
@@ -287,6 +296,10 @@ protected:
     static inline ui::TextFormat mAccentRegularTF;
     static inline ui::TextFormat mAccentRegularDisabledTF;
     static inline ui::TextFormat mTabUpTF;
+
+private:
+    /// Owns nothing: its weak references tell the kept factories whether the theme still lives.
+    std::shared_ptr<BaseTavolinMobileTheme> mAlive{this, [](BaseTavolinMobileTheme*) {}};
 };
 
 } // namespace tavolin

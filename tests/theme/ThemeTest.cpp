@@ -3,7 +3,11 @@
 #include "support/ThemedTest.h"
 #include "theme/FadeImageSkin.h"
 #include "theme/TavolinMobileThemeIcons.h"
+#include "ui/controls/GroupedListHeaderRenderer.h"
+#include "ui/controls/ImageLoader.h"
+#include "ui/controls/ItemRenderer.h"
 #include "ui/controls/Label.h"
+#include "ui/controls/PageIndicator.h"
 #include "ui/controls/ToggleButton.h"
 #include "ui/style/Variants.h"
 
@@ -120,6 +124,26 @@ TEST_F(ThemeLifetime, InstallsAgainAfterDisposalAndFindsEveryIcon)
     const auto* bare = root->add<ui::Button>();
     user.settle();
     EXPECT_FALSE(bare->backgroundSkin());
+}
+
+TEST_F(ThemeLifetime, ControlsThatOutliveTheThemeStillMakeTheirParts)
+{
+    auto theme = std::make_unique<AppTheme>();
+    auto* row = root->add<ui::ItemRenderer>();
+    auto* header = root->add<ui::GroupedListHeaderRenderer>();
+    auto* pages = root->add<ui::PageIndicator>();
+    user.settle();
+    theme.reset();
+
+    const ui::Texture picture(QImage(8, 8, QImage::Format_ARGB32), 1);
+    row->setIconSource(picture);
+    row->setAccessorySource(picture);
+    header->setContent(picture);
+    pages->setPageCount(3);
+    user.settle();
+    EXPECT_TRUE(row->icon() && row->accessory());
+    EXPECT_EQ(header->findChildren<ui::ImageLoader*>().size(), 1);
+    EXPECT_EQ(pages->findChildren<ui::ImageLoader*>().size(), 3);
 }
 
 TEST(ContentAtlas, GivesPicturesByKeyAndNothingForAnUnknownOne)

@@ -46,8 +46,8 @@ void BaseTavolinMobileTheme::setItemRendererStyles(ui::ItemRenderer& row)
     row.setPaddingLeft(mSmallPaddingSize);
     row.setPaddingRight(mSmallPaddingSize);
     row.setMinGap(mRegularPaddingSize);
-    row.setIconLoaderFactory([this] { return imageLoaderFactory(); });
-    row.setAccessoryLoaderFactory([this] { return imageLoaderFactory(); });
+    row.setIconLoaderFactory(keptFactory(&BaseTavolinMobileTheme::imageLoaderFactory));
+    row.setAccessoryLoaderFactory(keptFactory(&BaseTavolinMobileTheme::imageLoaderFactory));
     if (isSelectable(row))
         ListItemRadialAnimationManager::getInstance().add(row);
 }
@@ -83,7 +83,7 @@ void BaseTavolinMobileTheme::setGroupedListHeaderRendererStyles(ui::GroupedListH
     header.setBackgroundSkin(nineSlice(mGroupedListHeaderTexture, LIST_ITEM_SCALE9_GRID));
     header.setHorizontalAlign(ui::HorizontalAlign::Left);
     header.setPadding(mSmallPaddingSize);
-    header.setContentLoaderFactory([this] { return imageLoaderFactory(); });
+    header.setContentLoaderFactory(keptFactory(&BaseTavolinMobileTheme::imageLoaderFactory));
     header.setTextFormat(mAccentBoldTF);
     header.setDisabledTextFormat(mLightRegularDisabledTF);
 }

@@ -104,8 +104,8 @@ void BaseTavolinMobileTheme::setToggleSwitchThumbStyles(ui::Button& thumb)
 
 void BaseTavolinMobileTheme::setPageIndicatorStyles(ui::PageIndicator& indicator)
 {
-    indicator.setSymbolFactories([this] { return pageIndicatorNormalSymbolFactory(); },
-                                 [this] { return pageIndicatorSelectedSymbolFactory(); });
+    indicator.setSymbolFactories(keptFactory(&BaseTavolinMobileTheme::pageIndicatorNormalSymbolFactory),
+                                 keptFactory(&BaseTavolinMobileTheme::pageIndicatorSelectedSymbolFactory));
     indicator.setGap(mSmallPaddingSize);
     indicator.setPadding(mRegularPaddingSize);
     indicator.setMinTouchSize(QSizeF(mControlSize, mControlSize));
