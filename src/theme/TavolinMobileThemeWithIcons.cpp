@@ -28,6 +28,8 @@ void TavolinMobileThemeWithIcons::initialize()
 {
     initializeTextureAtlas();
     BaseTavolinMobileTheme::initialize();
+    // Later, so that whoever made the theme can hear it.
+    QMetaObject::invokeMethod(this, &TavolinMobileThemeWithIcons::complete, Qt::QueuedConnection);
 }
 
 void TavolinMobileThemeWithIcons::initializeTextures()

@@ -126,6 +126,16 @@ TEST_F(ThemeLifetime, InstallsAgainAfterDisposalAndFindsEveryIcon)
     EXPECT_FALSE(bare->backgroundSkin());
 }
 
+TEST_F(ThemeLifetime, CompletesOnceWithEveryIconInPlace)
+{
+    const AppTheme theme;
+    QList<bool> iconsFilled;
+    QObject::connect(&theme, &AppTheme::complete, [&] { iconsFilled << bool(Icons::exitToAppTexture); });
+    ASSERT_TRUE(test::waitUntil([&] { return !iconsFilled.isEmpty(); }));
+    test::processEvents();
+    EXPECT_THAT(iconsFilled, testing::ElementsAre(true));
+}
+
 TEST_F(ThemeLifetime, ControlsThatOutliveTheThemeStillMakeTheirParts)
 {
     auto theme = std::make_unique<AppTheme>();
