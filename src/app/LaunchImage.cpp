@@ -6,12 +6,17 @@
 
 #include <QFile>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace tavolin {
 
 namespace {
 
 constexpr auto QUEUED_ONCE = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
+
+/// How long a decoded picture waits for a frame. A window out of sight draws none, and the application goes
+/// on without the picture rather than wait until it is shown.
+constexpr auto FRAME_WAIT = std::chrono::milliseconds(500);
 
 } // namespace
 
@@ -34,17 +39,17 @@ LaunchImage::LaunchImage(const QByteArray& file, const ui::LayoutData& position)
 {
     const auto picture = std::make_shared<QImage>();
     _decoder.reset(QThread::create([file, picture] { picture->loadFromData(file); }));
-    connect(_decoder.get(), &QThread::finished, this,
-            [this, picture, position] { show(*picture, position); });
+    connect(_decoder.get(), &QThread::finished, this, [this, picture, position] {
+        QTimer::singleShot(FRAME_WAIT, this, &LaunchImage::finish);
+        show(*picture, position);
+    });
     _decoder->start();
 }
 
 void LaunchImage::show(const QImage& picture, const ui::LayoutData& position)
 {
-    if (picture.isNull()) {
-        emit shown();
-        return;
-    }
+    if (picture.isNull())
+        return finish();
     // The UI thread waits for a window's first frame, but can load the application during a later one.
     if (!window()->isSceneGraphInitialized()) {
         connect(
@@ -57,7 +62,13 @@ void LaunchImage::show(const QImage& picture, const ui::LayoutData& position)
     image->setLayoutData(position);
 
     // A frame that is being drawn now does not hold the picture yet; the next to be synchronised does.
-    connect(window(), &QQuickWindow::afterSynchronizing, this, &LaunchImage::shown, QUEUED_ONCE);
+    connect(window(), &QQuickWindow::afterSynchronizing, this, &LaunchImage::finish, QUEUED_ONCE);
+}
+
+void LaunchImage::finish()
+{
+    if (!std::exchange(_finished, true))
+        emit shown();
 }
 
 } // namespace tavolin

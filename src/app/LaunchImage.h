@@ -18,13 +18,15 @@ public:
     LaunchImage(const QByteArray& file, const ui::LayoutData& position);
 
 signals:
-    /// The picture is being drawn, or never will be.
+    /// Once: the picture is being drawn, or is not drawn soon enough, or never will be.
     void shown();
 
 private:
     void show(const QImage& picture, const ui::LayoutData& position);
+    void finish();
 
     std::unique_ptr<QThread> _decoder; ///< Waits for the end of its work when it is destroyed.
+    bool _finished = false;
 };
 
 } // namespace tavolin

@@ -97,6 +97,15 @@ TEST_F(StartUp, LaunchImageIsCentredExceptOnIos)
     app.launch().lastRequest("GET /version-ios");
 }
 
+TEST_F(StartUp, AWindowOutOfSightHoldsNoTaskBack)
+{
+    app.stage.hide();
+    app.launch().lastRequest("GET /version-android");
+    EXPECT_FALSE(app.top<LaunchImage>());
+    app.stage.show();
+    EXPECT_EQ(app.screen(), u"home"_s);
+}
+
 TEST_F(StartUp, NoInternetAlertComesOnlyWhenTheProbeFails)
 {
     app.start();
