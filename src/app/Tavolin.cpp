@@ -8,6 +8,7 @@
 #include "data/PushSetup.h"
 #include "data/StartupRestore.h"
 #include "data/VersionCheck.h"
+#include "display/TweenEngine.h"
 #include "platform/Callbacks.h"
 #include "theme/AppTheme.h"
 #include "theme/TavolinMobileThemeIcons.h"
@@ -34,6 +35,7 @@ Tavolin::Tavolin(display::Stage& stage, const BuildSettings& settings, const pla
 Tavolin::~Tavolin()
 {
     delete _launchImage;
+    display::TweenEngine::instance().resume(); // It serves whatever runs next.
 }
 
 void Tavolin::showLaunchImage()
@@ -89,15 +91,19 @@ void Tavolin::checkVersion()
     });
 }
 
-// Drawing needs no stopping: a window that is out of sight is not drawn.
+// A window that is out of sight is not drawn, but its animations would still be stepped at frame rate.
 void Tavolin::watchActivation()
 {
     platform::Device& device = Runtime::device();
     device.watch(_stage);
-    connect(&device, &platform::Device::deactivated, this,
-            [] { Analytics::sendEvent(u"app"_s, u"deactivated"_s); });
-    connect(&device, &platform::Device::activated, this,
-            [] { Analytics::sendEvent(u"app"_s, u"activated"_s); });
+    connect(&device, &platform::Device::deactivated, this, [] {
+        display::TweenEngine::instance().suspend();
+        Analytics::sendEvent(u"app"_s, u"deactivated"_s);
+    });
+    connect(&device, &platform::Device::activated, this, [] {
+        display::TweenEngine::instance().resume();
+        Analytics::sendEvent(u"app"_s, u"activated"_s);
+    });
 }
 
 } // namespace tavolin

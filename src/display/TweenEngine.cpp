@@ -94,6 +94,8 @@ void TweenEngine::setClock(Clock clock)
 // Callbacks may start and cancel tweens: ended ones are only marked, and new ones wait for the next round.
 void TweenEngine::advance(Seconds time)
 {
+    if (_suspended)
+        return;
     _now += time;
     if (std::exchange(_advancing, true))
         return;
@@ -127,6 +129,22 @@ bool TweenEngine::isAnimating() const
         _running, [](const Running& running) { return running.isLive() && running.tween.onUpdate; });
 }
 
+void TweenEngine::suspend()
+{
+    _now += unaccountedTime();
+    _suspended = true;
+    schedule();
+}
+
+void TweenEngine::resume()
+{
+    if (!_suspended)
+        return;
+    _sinceTick.restart();
+    _suspended = false;
+    schedule();
+}
+
 TweenEngine::Running* TweenEngine::find(quint64 id)
 {
     const auto running = std::ranges::find(_running, id, &Running::id);
@@ -135,7 +153,7 @@ TweenEngine::Running* TweenEngine::find(quint64 id)
 
 Seconds TweenEngine::unaccountedTime() const
 {
-    return std::chrono::nanoseconds(_clock == Clock::Real ? _sinceTick.nsecsElapsed() : 0);
+    return std::chrono::nanoseconds(_clock == Clock::Real && !_suspended ? _sinceTick.nsecsElapsed() : 0);
 }
 
 void TweenEngine::tick()
@@ -149,6 +167,11 @@ void TweenEngine::schedule()
 {
     if (_advancing)
         return;
+    if (_suspended) {
+        _alarm.stop();
+        _frames->stop();
+        return;
+    }
 
     const Seconds now = _now + unaccountedTime();
     bool moving = false;

@@ -65,6 +65,11 @@ public:
     /// Whether any animation is running or waiting to; delayed calls do not count.
     bool isAnimating() const;
 
+    /// Time stands still until `resume`, for either clock: nothing runs, and then every tween and delayed
+    /// call goes on from where it was.
+    void suspend();
+    void resume();
+
 private:
     friend class TweenHandle;
 
@@ -91,6 +96,7 @@ private:
     Seconds _now{};
     Clock _clock = Clock::Real;
     bool _advancing = false;
+    bool _suspended = false;
     QElapsedTimer _sinceTick;
     QTimer _alarm;
     QAbstractAnimation* _frames;

@@ -8,6 +8,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace tavolin;
+using namespace std::chrono_literals;
 using standin::userWithOneCard;
 using testing::ElementsAre;
 
@@ -76,8 +77,16 @@ TEST_F(StartUp, DeactivationPausesLocationAndIsReported)
     app.start();
     emit phone.device.deactivated();
     EXPECT_FALSE(phone.location.isMonitoring);
+    QObject owner;
+    bool called = false;
+    display::delayCall(&owner, 0.1s, [&] { called = true; });
+    app.advance(1s);
+    EXPECT_FALSE(called);
+
     emit phone.device.activated();
     EXPECT_TRUE(phone.location.isMonitoring);
+    app.advance(0.1s);
+    EXPECT_TRUE(called);
     EXPECT_THAT(app.analyticsEvents(), ElementsAre(u"app/open"_s, u"app/deactivated"_s, u"app/activated"_s));
 }
 

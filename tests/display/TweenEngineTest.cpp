@@ -4,6 +4,7 @@
 
 using namespace display;
 using testing::DoubleEq;
+using testing::DoubleNear;
 using testing::ElementsAre;
 
 namespace {
@@ -52,6 +53,25 @@ TEST_F(Tweens, ACallbackMayCancelDestroyAndStartOthers)
     EXPECT_TRUE(calls.isEmpty());
     engine.advance(0s);
     EXPECT_THAT(calls, ElementsAre(u"started"_s));
+}
+
+TEST_F(Tweens, WhileSuspendedTimeStandsStillForEitherClock)
+{
+    std::vector<qreal> seen;
+    bool called = false;
+    animate(&owner, {.duration = 1s, .onUpdate = [&](qreal progress) { seen.push_back(progress); }});
+    delayCall(&owner, 0.5s, [&] { called = true; });
+    engine.advance(0.25s);
+    engine.suspend();
+    engine.advance(1s);
+    engine.setClock(TweenEngine::Clock::Real);
+    EXPECT_FALSE(test::waitUntil([&] { return seen.size() > 1 || called; }, std::chrono::milliseconds(200)));
+
+    engine.setClock(TweenEngine::Clock::Manual);
+    engine.resume();
+    engine.advance(0.25s);
+    EXPECT_THAT(seen, ElementsAre(DoubleNear(0.25, 1e-9), DoubleNear(0.5, 1e-9)));
+    EXPECT_TRUE(called);
 }
 
 TEST_F(Tweens, TheRealClockRunsAnimationsAndDelayedCalls)
