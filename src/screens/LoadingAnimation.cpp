@@ -15,9 +15,13 @@ LoadingAnimation::LoadingAnimation(qreal side)
     setLayoutData({.horizontalCenter = 0, .verticalCenter = 0});
 }
 
-void LoadingAnimation::standOnMiddleLine()
+LoadingAnimation* LoadingAnimation::standOnMiddleLine(display::DisplayObject& screen)
 {
-    setLayoutData({.top = display::stageHeight(0.5) - preferredSize().height(), .horizontalCenter = 0});
+    auto* loader = screen.attach(std::make_unique<LoadingAnimation>());
+    const QSizeF size = loader->preferredSize();
+    loader->setPosition(
+        {display::stageWidth(0.5) - size.width() / 2, display::stageHeight(0.5) - size.height()});
+    return loader;
 }
 
 void LoadingAnimation::showLoading()

@@ -11,8 +11,9 @@ class LoadingAnimation : public display::MovieClip {
 public:
     explicit LoadingAnimation(qreal side = display::stageWidth(0.25));
 
-    /// In an anchor layout, puts its lower edge half the stage's height down.
-    void standOnMiddleLine();
+    /// Puts a new one on the screen itself, beside the body and out of any layout, centred across the stage
+    /// with its lower edge half the stage's height down.
+    static LoadingAnimation* standOnMiddleLine(display::DisplayObject& screen);
 
     void showLoading();
 

@@ -11,8 +11,7 @@ ui::WebView* WebPageScreen::showPage(const QUrl& address)
     browser->setLayoutData(ui::LayoutData::fill());
     browser->setVisible(false);
 
-    auto* loader = add<LoadingAnimation>();
-    loader->standOnMiddleLine();
+    auto* loader = LoadingAnimation::standOnMiddleLine(*this);
     connect(browser, &ui::WebView::complete, loader, [browser, loader] {
         loader->hideLoading();
         browser->setVisible(true);

@@ -41,8 +41,7 @@ void ExploreCategoryScreen::initialize()
 
     _searchBar = add<SearchBar>();
     setupList();
-    _loader = add<LoadingAnimation>();
-    _loader->standOnMiddleLine();
+    _loader = LoadingAnimation::standOnMiddleLine(*this);
     addEmptyState();
     connectFeed();
     connectPull();

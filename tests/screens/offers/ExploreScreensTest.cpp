@@ -1,6 +1,7 @@
 #include "data/Constants.h"
 #include "display/MovieClip.h"
 #include "renderers/CategoryOfferRenderer.h"
+#include "screens/LoadingAnimation.h"
 #include "support/AppTest.h"
 #include "support/Network.h"
 #include "ui/controls/ListOf.h"
@@ -174,6 +175,16 @@ TEST_F(Exploring, NewSettingsDuringTheFirstLoadStartItAgain)
     ASSERT_TRUE(app.shows("Open Settings"));
     releaseReplies();
     EXPECT_FALSE(app.showsNow("Saffron Terrace"));
+}
+
+TEST_F(Exploring, LoaderStandsOnTheStagesMiddleLine)
+{
+    server.faults().hold(LISTS);
+    openAsGuest("Dine");
+    const auto* loader = app.top<LoadingAnimation>();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(app.boundsOf(loader), QRectF(140.625, 333.5 - 93.75, 93.75, 93.75));
+    releaseReplies();
 }
 
 TEST_F(Exploring, PullEndsTheSearchAndReloadsAfterASecond)

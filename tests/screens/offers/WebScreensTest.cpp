@@ -114,7 +114,9 @@ TEST_F(WebViewScreensOnDisplay, LegalPagesShowOnceTheyHaveLoaded)
         server.faults().hold(u"GET "_s + path);
         push(screen).lastRequest(u"GET "_s + path);
         EXPECT_TRUE(app.showsNow(title));
-        EXPECT_TRUE(app.top<tavolin::LoadingAnimation>() && !app.top<ui::WebView>());
+        const auto* loader = app.top<tavolin::LoadingAnimation>();
+        ASSERT_TRUE(loader && !app.top<ui::WebView>());
+        EXPECT_EQ(app.boundsOf(loader), QRectF(140.625, 333.5 - 93.75, 93.75, 93.75));
 
         server.faults().releaseAll();
         EXPECT_EQ(app.waitForReplies().screenViews().last(), screenView);
