@@ -1,7 +1,9 @@
 #include "app/Main.h"
+#include "app/ScreenID.h"
 #include "screens/shell/MainMenuScreen.h"
 #include "support/AppTest.h"
 #include "ui/controls/ToggleSwitch.h"
+#include "ui/navigation/ScreenStack.h"
 
 #include <QSignalSpy>
 
@@ -11,6 +13,7 @@ using namespace tavolin;
 namespace {
 
 using MainMenu = test::AppTest;
+using Registry = test::AppTest;
 
 class Settings : public test::AppTest {
 protected:
@@ -86,6 +89,79 @@ TEST_F(MainMenu, ReceivedNotificationIsCountedAndLeavesTheCurrentScreen)
     EXPECT_NE(app.screen(), u"settings"_s);
     EXPECT_FALSE(app.showsNow("Contact Us"));
     EXPECT_EQ(phone.push.badge, 1);
+}
+
+/// A transition in the words of a person who watches it.
+QString spoken(const std::optional<ui::Transition>& transition)
+{
+    using enum ui::Side;
+    using Kind = ui::Transition::Kind;
+    static const std::map<std::pair<Kind, ui::Side>, QString> words{
+        {{Kind::Slide, Left}, u"slide left"_s},      {{Kind::Slide, Right}, u"slide right"_s},
+        {{Kind::Cover, Top}, u"cover from below"_s}, {{Kind::Cover, Bottom}, u"cover from above"_s},
+        {{Kind::Reveal, Top}, u"reveal upwards"_s},  {{Kind::Reveal, Bottom}, u"reveal downwards"_s}};
+    if (!transition)
+        return u"default"_s;
+    const auto word = words.find({transition->kind, transition->towards});
+    return u"%1 %2 s"_s.arg(word == words.end() ? u"another move"_s : word->second)
+        .arg(transition->duration.count());
+}
+
+TEST_F(Registry, ScreensThatComeAndGoTheirOwnWayDoSoAsTheyShould)
+{
+    const struct {
+        QString screen;
+        QString push;
+        QString pop;
+    } own[] = {
+        {ScreenID::HOME_ACCOUNTS, u"cover from below 0.2 s"_s, u"reveal downwards 0.2 s"_s},
+        {ScreenID::HOME_MY_CARDS, u"cover from below 0.2 s"_s, u"reveal downwards 0.2 s"_s},
+        {ScreenID::HOME_SETTINGS, u"cover from below 0.2 s"_s, u"reveal downwards 0.2 s"_s},
+        {ScreenID::NOTIFICATIONS_OFFER, u"cover from above 0.5 s"_s, u"reveal upwards 0.5 s"_s},
+        {ScreenID::NOTIFICATIONS_BANNER, u"cover from above 0.5 s"_s, u"reveal upwards 0.5 s"_s},
+        {ScreenID::SETTINGS_FILTER, u"cover from above 0.5 s"_s, u"reveal upwards 0.5 s"_s},
+    };
+    const ui::ScreenStack* stack = app.start().top<ui::ScreenStack>();
+    for (const auto& [screen, push, pop] : own) {
+        const ui::ScreenStackEntry* entry = stack->getScreen(screen);
+        ASSERT_TRUE(entry) << qPrintable(screen);
+        EXPECT_EQ(spoken(entry->pushTransition), push) << qPrintable(screen);
+        EXPECT_EQ(spoken(entry->popTransition), pop) << qPrintable(screen);
+    }
+
+    using namespace ScreenID;
+    for (const QString& screen : {HOME,
+                                  EXPLORE,
+                                  EXPLORE_MY_CARDS,
+                                  EXPLORE_CATEGORY,
+                                  SURPRISE_ME,
+                                  NOTIFICATIONS,
+                                  OFFER,
+                                  LOUNGE,
+                                  MY_CARDS,
+                                  MY_CARDS_ADD,
+                                  MY_CARDS_ADD_SPECIAL,
+                                  MY_CARDS_EDIT,
+                                  MY_CARDS_EDIT_SPECIAL,
+                                  CONTACT_US,
+                                  SETTINGS,
+                                  LOGIN,
+                                  HOME_LOGIN,
+                                  LOGOUT,
+                                  ACCOUNT_DETAILS,
+                                  ACCOUNT_EDIT_DETAILS,
+                                  PASSWORD_RESET,
+                                  SIGN_UP,
+                                  LOCATION_MAP,
+                                  OFFFER_WEBSITE,
+                                  TERMS_CONDITIONS,
+                                  PRIVACY_POLICY}) {
+        const ui::ScreenStackEntry* entry = stack->getScreen(screen);
+        ASSERT_TRUE(entry) << qPrintable(screen);
+        EXPECT_EQ(spoken(entry->pushTransition) + u" / "_s + spoken(entry->popTransition),
+                  u"default / default"_s)
+            << qPrintable(screen);
+    }
 }
 
 TEST_F(Settings, DoneStoresPostsAndReportsAfterTheScreenHasGone)
