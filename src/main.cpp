@@ -8,7 +8,9 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); // Lets the web view load on first use.
+    // Lets the web view load on first use. Its engine then warns that it starts after the application object;
+    // starting it before, as Qt would rather, loads it into every run: some 20 MB more, on home already.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QCoreApplication::setApplicationName(u"tavolin"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVOLIN_VERSION));
     const QGuiApplication application(argc, argv);
