@@ -11,7 +11,7 @@ namespace tavolin {
 struct StatementResult {
     /// Keyed by column name, so that one reader serves a record's row and its form on the server.
     QList<QJsonObject> rows;
-    /// For an INSERT, UPDATE or DELETE only.
+    /// For an INSERT, UPDATE, DELETE or REPLACE only.
     std::optional<int> rowsChanged;
 };
 
