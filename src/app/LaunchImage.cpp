@@ -14,9 +14,10 @@ namespace {
 
 constexpr auto QUEUED_ONCE = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
 
-/// How long a decoded picture waits for a frame. A window out of sight draws none, and the application goes
-/// on without the picture rather than wait until it is shown.
-constexpr auto FRAME_WAIT = std::chrono::milliseconds(500);
+/// How long a decoded picture waits for a window out of sight, which draws no frame: the application goes on
+/// without the picture rather than wait until it is shown. A window in sight is waited for however long its
+/// first frame takes.
+constexpr auto OUT_OF_SIGHT_WAIT = std::chrono::milliseconds(500);
 
 } // namespace
 
@@ -37,10 +38,17 @@ std::unique_ptr<LaunchImage> LaunchImage::load(const platform::Device& device, c
 LaunchImage::LaunchImage(const QByteArray& file, const ui::LayoutData& position)
     : LayoutGroup(std::make_shared<ui::AnchorLayout>())
 {
+    _outOfSight.setSingleShot(true);
+    _outOfSight.setInterval(OUT_OF_SIGHT_WAIT);
+    connect(&_outOfSight, &QTimer::timeout, this, &LaunchImage::finish);
+
     const auto picture = std::make_shared<QImage>();
     _decoder.reset(QThread::create([file, picture] { picture->loadFromData(file); }));
     connect(_decoder.get(), &QThread::finished, this, [this, picture, position] {
-        QTimer::singleShot(FRAME_WAIT, this, &LaunchImage::finish);
+        if (picture->isNull())
+            return finish();
+        window()->installEventFilter(this);
+        followSight();
         show(*picture, position);
     });
     _decoder->start();
@@ -48,8 +56,8 @@ LaunchImage::LaunchImage(const QByteArray& file, const ui::LayoutData& position)
 
 void LaunchImage::show(const QImage& picture, const ui::LayoutData& position)
 {
-    if (picture.isNull())
-        return finish();
+    if (_finished)
+        return; // A frame swapped as the wait ran out: the picture may already have left its window.
     // The UI thread waits for a window's first frame, but can load the application during a later one.
     if (!window()->isSceneGraphInitialized()) {
         connect(
@@ -65,10 +73,31 @@ void LaunchImage::show(const QImage& picture, const ui::LayoutData& position)
     connect(window(), &QQuickWindow::afterSynchronizing, this, &LaunchImage::finish, QUEUED_ONCE);
 }
 
+bool LaunchImage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose)
+        followSight();
+    return LayoutGroup::eventFilter(watched, event);
+}
+
+// The wait runs only while the window is out of sight, and starts again with each spell out of sight. A
+// window is exposed a moment after it is shown, and that moment is a short spell.
+void LaunchImage::followSight()
+{
+    if (window()->isExposed())
+        _outOfSight.stop();
+    else if (!_outOfSight.isActive())
+        _outOfSight.start();
+}
+
 void LaunchImage::finish()
 {
-    if (!std::exchange(_finished, true))
-        emit shown();
+    if (std::exchange(_finished, true))
+        return;
+    _outOfSight.stop();
+    if (window())
+        window()->removeEventFilter(this);
+    emit shown();
 }
 
 } // namespace tavolin

@@ -4,6 +4,7 @@
 #include "ui/controls/LayoutGroup.h"
 
 #include <QThread>
+#include <QTimer>
 
 namespace tavolin {
 
@@ -18,14 +19,20 @@ public:
     LaunchImage(const QByteArray& file, const ui::LayoutData& position);
 
 signals:
-    /// Once: the picture is being drawn, or is not drawn soon enough, or never will be.
+    /// Once: the picture is being drawn, or its window stayed out of sight too long to draw it, or it never
+    /// will be. Nothing that arrives later touches the picture or its window.
     void shown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show(const QImage& picture, const ui::LayoutData& position);
+    void followSight();
     void finish();
 
     std::unique_ptr<QThread> _decoder; ///< Waits for the end of its work when it is destroyed.
+    QTimer _outOfSight; ///< Runs while the window that is to draw the picture is out of sight.
     bool _finished = false;
 };
 
