@@ -95,7 +95,6 @@ void Tavolin::checkVersion()
 void Tavolin::watchActivation()
 {
     platform::Device& device = Runtime::device();
-    device.watch(_stage);
     connect(&device, &platform::Device::deactivated, this, [] {
         display::TweenEngine::instance().suspend();
         Analytics::sendEvent(u"app"_s, u"deactivated"_s);
@@ -104,6 +103,7 @@ void Tavolin::watchActivation()
         display::TweenEngine::instance().resume();
         Analytics::sendEvent(u"app"_s, u"activated"_s);
     });
+    device.watch(_stage); // Last: a window that is out of sight already deactivates.
 }
 
 } // namespace tavolin

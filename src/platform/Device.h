@@ -23,7 +23,7 @@ public:
     virtual QDir applicationFolder() const = 0;
     /// Holds the application's own data across restarts. It may not exist yet.
     virtual QDir storageFolder() const = 0;
-    /// Names the window whose coming and going is reported.
+    /// Names the window whose coming and going is reported. One that is out of sight deactivates at once.
     virtual void watch(QWindow&) = 0;
 
     /// Every device that is not iOS is treated as Android.

@@ -106,13 +106,24 @@ TEST_F(StartUp, LaunchImageIsCentredExceptOnIos)
     app.launch().lastRequest("GET /version-ios");
 }
 
-TEST_F(StartUp, AWindowOutOfSightHoldsNoTaskBack)
+TEST_F(StartUp, AWindowOutOfSightHoldsNoTaskBackAndStandsStillUntilShown)
 {
     app.stage.hide();
     app.launch().lastRequest("GET /version-android");
     EXPECT_FALSE(app.top<LaunchImage>());
+    EXPECT_FALSE(phone.location.isMonitoring);
+    QObject owner;
+    bool called = false;
+    display::delayCall(&owner, 0.1s, [&] { called = true; });
+    app.advance(1s);
+    EXPECT_FALSE(called);
+
     app.stage.show();
     EXPECT_EQ(app.screen(), u"home"_s);
+    EXPECT_TRUE(phone.location.isMonitoring);
+    app.advance(0.1s);
+    EXPECT_TRUE(called);
+    EXPECT_THAT(app.analyticsEvents(), ElementsAre(u"app/open"_s, u"app/deactivated"_s, u"app/activated"_s));
 }
 
 TEST_F(StartUp, NoInternetAlertComesOnlyWhenTheProbeFails)

@@ -24,16 +24,15 @@ TEST(Device, AnInstallationKeepsItsName)
     EXPECT_NE(device.installationId(), another.installationId());
 }
 
-TEST(Device, MinimisingDeactivatesOnceAndTheFirstShowingDoesNotActivate)
+TEST(Device, MinimisingDeactivatesOnceAndShowingAgainActivates)
 {
     platform::DesktopFacilities desktop({});
     Device& device = desktop.facilities().device;
     const QSignalSpy deactivations(&device, &Device::deactivated);
     const QSignalSpy activations(&device, &Device::activated);
     QWindow window;
-    device.watch(window);
-
     window.showNormal();
+    device.watch(window);
     window.showMaximized();
     EXPECT_EQ(activations.size() + deactivations.size(), 0);
 
@@ -42,4 +41,20 @@ TEST(Device, MinimisingDeactivatesOnceAndTheFirstShowingDoesNotActivate)
     EXPECT_EQ(deactivations.size(), 1);
     window.showNormal();
     EXPECT_EQ(activations.size(), 1);
+}
+
+TEST(Device, AWindowWatchedOutOfSightDeactivatesAtOnce)
+{
+    for (const auto hide : {&QWindow::hide, &QWindow::showMinimized}) {
+        platform::DesktopFacilities desktop({});
+        Device& device = desktop.facilities().device;
+        const QSignalSpy deactivations(&device, &Device::deactivated);
+        const QSignalSpy activations(&device, &Device::activated);
+        QWindow window;
+        (window.*hide)();
+        device.watch(window);
+        EXPECT_EQ(deactivations.size(), 1);
+        window.showNormal();
+        EXPECT_EQ(activations.size(), 1);
+    }
 }
