@@ -17,6 +17,17 @@ namespace {
 using StartUp = test::AppTest;
 using StartUpOnDisplay = test::AppTest;
 
+/// A call that the tweens delay by a tenth of a second.
+struct DelayedCall {
+    DelayedCall()
+    {
+        display::delayCall(&owner, 0.1s, [this] { came = true; });
+    }
+
+    QObject owner;
+    bool came = false;
+};
+
 TEST_F(StartUp, FirstLaunchShowsHomeSignedOutAndLocatesTheHomeCountry)
 {
     phone.location.supported = false;
@@ -77,16 +88,14 @@ TEST_F(StartUp, DeactivationPausesLocationAndIsReported)
     app.start();
     emit phone.device.deactivated();
     EXPECT_FALSE(phone.location.isMonitoring);
-    QObject owner;
-    bool called = false;
-    display::delayCall(&owner, 0.1s, [&] { called = true; });
+    DelayedCall call;
     app.advance(1s);
-    EXPECT_FALSE(called);
+    EXPECT_FALSE(call.came);
 
     emit phone.device.activated();
     EXPECT_TRUE(phone.location.isMonitoring);
     app.advance(0.1s);
-    EXPECT_TRUE(called);
+    EXPECT_TRUE(call.came);
     EXPECT_THAT(app.analyticsEvents(), ElementsAre(u"app/open"_s, u"app/deactivated"_s, u"app/activated"_s));
 }
 
@@ -112,17 +121,15 @@ TEST_F(StartUp, AWindowOutOfSightHoldsNoTaskBackAndStandsStillUntilShown)
     app.launch().lastRequest("GET /version-android");
     EXPECT_FALSE(app.top<LaunchImage>());
     EXPECT_FALSE(phone.location.isMonitoring);
-    QObject owner;
-    bool called = false;
-    display::delayCall(&owner, 0.1s, [&] { called = true; });
+    DelayedCall call;
     app.advance(1s);
-    EXPECT_FALSE(called);
+    EXPECT_FALSE(call.came);
 
     app.stage.show();
     EXPECT_EQ(app.screen(), u"home"_s);
     EXPECT_TRUE(phone.location.isMonitoring);
     app.advance(0.1s);
-    EXPECT_TRUE(called);
+    EXPECT_TRUE(call.came);
     EXPECT_THAT(app.analyticsEvents(), ElementsAre(u"app/open"_s, u"app/deactivated"_s, u"app/activated"_s));
 }
 
