@@ -36,12 +36,12 @@ QDir DesktopDevice::storageFolder() const
 
 void DesktopDevice::watch(QWindow& window)
 {
+    _isActive = true;
     const auto report = [this](QWindow::Visibility visibility) {
         const bool isActive = visibility != QWindow::Hidden && visibility != QWindow::Minimized;
         if (std::exchange(_isActive, isActive) != isActive)
             emit isActive ? activated() : deactivated();
     };
-    _isActive = true;
     connect(&window, &QWindow::visibilityChanged, this, report);
     report(window.visibility());
 }
